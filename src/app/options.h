@@ -1,0 +1,19 @@
+// The command line.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+    bool scripted = false;
+    std::string script;  // "-" for standard input
+    bool seeded = false;
+    unsigned long long seed = 0;
+    std::string dir;  // empty: the program folder
+    bool novoice = false;
+    bool noscreenreader = false;
+    bool help = false;
+    std::string error;  // not empty when the command line could not be read
+};
+
+CommandLine parsecommandline(int argc, char** argv);
+const char* usage();

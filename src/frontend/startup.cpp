@@ -1,0 +1,122 @@
+// Start-up, the window's own events, the three buttons and the pause `hold`.
+#include "state/game_state.h"
+
+void Game::Form_Load() {
+    // 1. The random numbers are seeded by the program before the window loads (--seed or the clock).
+    // 2. Version and history.
+    version = "0.1 testing 3";
+    historypos = 0;
+    for (int i = 1; i < historyslots; i++) history[i].clear();
+
+    // 3. Speech.
+    sapiok = 0;
+    setupsapi();
+    if (sapiok == 1 && !voice.open()) sapiok = 0;  // the voice is made once more; it keeps its connection
+    sapirate = 2;
+    std::string error;
+    if (sapiok == 1) voice.setrate(sapirate, error);
+    loadjaws();
+
+    // 4. Sound.
+    loadtype = 8;
+    soundcount = 49;
+    if (!sound.open()) {
+        window.msgbox(
+            "Unable to start DirectSound. Check to see that your sound card is properly installed.  Try running "
+            "orbwick.exe from your Fenwold folder.  For some people, this can correct this issue.",
+            "Vantrel");
+        endprogram();
+        return;
+    }
+
+    // 5. Every slot of the rotation starts with the menu sound.
+    for (int i = 1; i <= soundcount; i++) {
+        std::string path = apppath + "\\sounds\\menu\\arrows.wav";
+        setsound(i, path);
+    }
+
+    // 6. Settings.
+    readprogress();
+
+    // 7. Game state and the controls as the window opens.
+    selected = 1;
+    for (int s = 1; s <= 3; s++) {
+        Mob[s].aliance = 0;
+        Mob[s].name.clear();
+        Mob[s].maxhealth = 0;
+        Mob[s].health = 0;
+        Mob[s].type = 0;
+    }
+    mobcount = 0;
+    bonus1 = bonus2 = bonus3 = 1;
+    menu = 1;
+    menupos = 0;
+    // Positions in pixels, from the twips the controls were laid out in (15 twips a pixel).
+    Summarylabel = TextBox{"Text1", false, 320, 584, 161, 49};
+    storylabel = TextBox{"Text1", false, 88, 592, 161, 49};
+
+    // 8. Welcome.
+    sayit("Welcome to Vantrel, version " + version + ", by Mardle.  Main menu.");
+}
+
+void Game::Form_Activate() {
+    for (TextBox* box : {&storylabel, &Summarylabel}) {
+        box->left = 0;
+        box->top = 0;
+        box->width = window.width();
+        box->height = window.height();
+    }
+}
+
+void Game::Form_Paint() { drawscreen(); }
+
+void Game::Command1_Click() { endturn(); }
+
+void Game::Command2_Click() { dooption(List2.selecteditem()); }
+
+void Game::Command3_Click() {
+    int found = 0;
+    for (int i = selected + 1; i <= mobcount && found == 0; i++)
+        if (Mob[i].health > 0 && Mob[i].aliance == 1) found = i;
+    for (int i = 1; i <= selected - 1 && found == 0; i++)
+        if (Mob[i].health > 0 && Mob[i].aliance == 1) found = i;
+    if (found != 0) selected = found;
+    Command3.caption = Mob[selected].name;
+    listoptions(0);
+    drawscreen();
+}
+
+void Game::holder_Timer() {
+    holder.interval = 0;
+    window.settimer(holder.enabled, 0);
+}
+
+void Game::hold(double Seconds) {
+    holder.enabled = true;
+    holder.interval = static_cast<int>(roundeven(Seconds * 1000));
+    window.settimer(true, holder.interval);
+    while (holder.interval >= 1) window.doevents();
+    holder.enabled = false;
+    window.settimer(false, 0);
+}
+
+void Game::showbox(TextBox& box, bool visible) {
+    const Focus which = &box == &storylabel ? Focus::storylabel : Focus::Summarylabel;
+    box.visible = visible;
+    if (visible) {
+        window.boxshown(which, box);
+        return;
+    }
+    window.boxhidden(which);
+    if (focus == which) setfocus(Focus::window);  // a hidden box does not keep the focus
+}
+
+void Game::setfocus(Focus control) {
+    focus = control;
+    window.focuschanged(control);
+}
+
+void Game::endprogram() {
+    ended = true;
+    window.endprogram();
+}

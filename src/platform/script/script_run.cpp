@@ -1,0 +1,87 @@
+// Running the program from a script on the in-memory platform, printing one event a line.
+#include <deque>
+#include <optional>
+
+#include "platform/memory/memory_platform.h"
+#include "platform/script/script.h"
+#include "state/game_state.h"
+
+namespace {
+
+// The script's lines in order, with one line put back when a dialog's answer was not a `type` line.
+class ScriptSource {
+public:
+    explicit ScriptSource(std::istream& input) : input(input) {}
+    int number = 0;
+
+    std::optional<std::string> next() {
+        if (putback) {
+            auto line = std::move(putback);
+            putback.reset();
+            return line;
+        }
+        std::string line;
+        if (!std::getline(input, line)) return std::nullopt;
+        number++;
+        return line;
+    }
+    void giveback(std::string line) { putback = std::move(line); }
+
+private:
+    std::istream& input;
+    std::optional<std::string> putback;
+};
+
+}  // namespace
+
+int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const ScriptOptions& options) {
+    Recorder recorder;
+    recorder.echo = [&output](const std::string& line) { output << line << '\n'; };
+    MemoryWindow window(recorder);
+    MemoryVoice voice;
+    voice.works = !options.novoice;
+    MemoryScreenReader screenreader;
+    screenreader.works = !options.noscreenreader;
+    MemorySound sound;
+    ScriptSource source(input);
+
+    // A dialog takes the next line as its answer; anything but a `type` line cancels it and is
+    // then taken as the next command.
+    window.answer = [&source](const std::string&, const std::string&) -> std::string {
+        for (;;) {
+            auto line = source.next();
+            if (!line) return "";
+            ScriptLine parsed = parsescriptline(*line);
+            if (parsed.kind == ScriptLine::skip) continue;
+            if (parsed.kind == ScriptLine::type) return parsed.text;
+            source.giveback(*line);
+            return "";
+        }
+    };
+
+    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder}, options.apppath, options.datapath);
+    game.random.seed(options.seed);
+    game.Form_Load();
+    game.Form_Activate();
+    output.flush();
+
+    while (!window.ended) {
+        auto line = source.next();
+        if (!line) break;
+        const ScriptLine parsed = parsescriptline(*line);
+        switch (parsed.kind) {
+            case ScriptLine::skip: break;
+            case ScriptLine::key: game.keypress(parsed.keycode, parsed.shift); break;
+            case ScriptLine::click: game.buttonclick(parsed.button); break;
+            case ScriptLine::type:
+                errors << "line " << source.number << ": no dialog is open: " << *line << '\n';
+                break;
+            case ScriptLine::unknown:
+                errors << "line " << source.number << ": unknown line: " << *line << '\n';
+                break;
+        }
+        output.flush();
+    }
+    output.flush();
+    return 0;
+}

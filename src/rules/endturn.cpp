@@ -1,0 +1,4 @@
+// The end of a turn.
+#include "state/game_state.h"
+
+void Game::endturn() {}

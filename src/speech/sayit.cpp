@@ -1,0 +1,125 @@
+// Saying a sentence: the history, the mirror in the window, and the four speech channels.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int black = 0x000000;
+constexpr int white = 0xFFFFFF;
+
+// Byte offsets where each character of a UTF-8 text starts, and the text's end as the last entry.
+std::vector<size_t> charstarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); i++)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
+}  // namespace
+
+void Game::sayit(std::string text) {
+    if (transcript) transcript->said(text);
+
+    // 1. History: slot 1 is the newest; nothing is recorded while the player reviews.
+    if (!text.empty() && historypos == 0) {
+        for (int i = historyslots - 1; i >= 2; i--) history[i] = std::move(history[i - 1]);
+        history[1] = text;
+    }
+
+    // 2. The mirror, for onlookers.
+    drawmirror(text);
+
+    std::string error;
+    // 3. Channel 0, the voice; without one the title shows the text.
+    if (speechmode == 0) {
+        if (sapiok == 1) {
+            if (!voice.speak(text, error)) debuglog("error in sayit: " + error);
+        } else {
+            settitle(text);
+        }
+        window.doevents();
+    }
+
+    // 4. Channels 1 and 2 watch the title; the same sentence twice still has to change it.
+    if (speechmode == 1 || speechmode == 2) {
+        if (window.title() == text) {
+            settitle(text + " ");
+            window.doevents();
+        }
+        settitle(text);
+    }
+
+    // 5. Channel 2 also needs Control+Shift+T before it reads the title.
+    if (speechmode == 2) {
+        sendingkeys = 1;
+        window.injectkey(17, false);
+        window.injectkey(16, false);
+        window.injectkey(84, false);
+        window.doevents();
+        window.injectkey(17, true);
+        window.injectkey(16, true);
+        window.injectkey(84, true);
+        sendingkeys = 0;
+        window.doevents();
+    }
+
+    // 6. Channel 3, the screen reader's own interface.
+    if (speechmode == 3) {
+        if (jawsstate != 1) {
+            debuglog("error in sayit: the screen reader link was not created");
+        } else if (!screenreader.say(text, error)) {
+            debuglog("error in sayit: " + error);
+        }
+    }
+}
+
+void Game::drawmirror(const std::string& text) {
+    const int W = window.width();
+    window.setfont("Arial", 28, false);
+    window.setcolor(black);
+    const int H = printrow <= 1 ? 100 : 100 + (printrow - 1) * 40;
+    window.fillrect(0, 0, W, H);
+    window.setcolor(white);
+
+    const std::vector<size_t> starts = charstarts(text);
+    const double length = static_cast<double>(starts.size() - 1);
+    const double c = W / 28.0 * 1.6;  // characters per line, not rounded
+    // A surface without width would give endless lines; it draws line 0 alone.
+    const double lastline = c > 0 ? length / c : 0;
+    const double count = roundeven(c);
+    for (int line = 0; line <= lastline; line++) {
+        if (line > 1) {
+            window.setcolor(black);
+            window.fillrect(0, 40 * line + 15, W, 40 * (line + 1) + 15);
+            window.setcolor(white);
+        }
+        window.setfont("Arial", 28, false);
+        // The part from character round(line * c + 1), counted from 1, round(c) characters long.
+        const double first = roundeven(line * c + 1) - 1;
+        std::string part;
+        if (first >= 0 && first < length && count > 0) {
+            const size_t from = static_cast<size_t>(first);
+            const size_t to = static_cast<size_t>(std::min(length, first + count));
+            part = text.substr(starts[from], starts[to] - starts[from]);
+        }
+        window.text(5, 40 * line + 15, part);
+        printrow = line;
+    }
+}
+
+void Game::settitle(const std::string& text) { window.settitle(text); }
+
+void Game::setupsapi() {
+    sapiok = 1;
+    if (!voice.open()) sapiok = 0;
+}
+
+void Game::loadjaws() {
+    jawsstate = -1;
+    if (screenreader.open()) jawsstate = 1;
+    if (jawsstate == -1) jawsstate = 0;
+}

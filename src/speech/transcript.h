@@ -1,0 +1,11 @@
+// A listener told of every spoken text and every played sound as the call begins (the scripted mode).
+#pragma once
+
+#include <string>
+
+class Transcript {
+public:
+    virtual ~Transcript() = default;
+    virtual void said(const std::string& text) = 0;
+    virtual void played(const std::string& path) = 0;  // the path after the program folder, as written
+};

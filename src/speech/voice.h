@@ -1,0 +1,25 @@
+// The two outside speech paths: a voice (channel 0) and a screen reader's own interface (channel 3).
+#pragma once
+
+#include <string>
+
+class Voice {
+public:
+    virtual ~Voice() = default;
+    // Connects to the speech engine; false when there is none. A second call keeps the connection.
+    virtual bool open() = 0;
+    // Drops what is still being said, then starts saying the text without waiting. False and a
+    // description on failure.
+    virtual bool speak(const std::string& text, std::string& error) = 0;
+    // Speaking rate 1 (slow) to 10 (fast).
+    virtual bool setrate(int rate, std::string& error) = 0;
+};
+
+class ScreenReader {
+public:
+    virtual ~ScreenReader() = default;
+    // True when the screen reader answers.
+    virtual bool open() = 0;
+    // Hands a text to the screen reader; an empty text silences it. False and a description on failure.
+    virtual bool say(const std::string& text, std::string& error) = 0;
+};

@@ -1,0 +1,292 @@
+// The game object: every table and field of the game, and the declarations of its operations.
+//
+// Index of this header:
+//   1. Records of the mob and item tables
+//   2. The game object's fields: tables, board, campaign, front end, speech, sound, settings
+//   3. Operations, by the folder that defines them:
+//        state/     tables, numbers, random draws, files
+//        speech/    sayit and the speech channels
+//        sound/     makesound and the sound slots
+//        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
+//        rules/     board queries, fights, options, actions, enemies, end of turn
+//        campaign/  story text, mission set-ups, mission end
+//
+// Everything runs on one thread. Fields keep the names the game has always used for them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "frontend/controls.h"
+#include "frontend/window.h"
+#include "sound/sound_device.h"
+#include "speech/transcript.h"
+#include "speech/voice.h"
+#include "state/random.h"
+
+constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
+constexpr int abilityslots = 100;
+constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
+constexpr int historyslots = 1000;
+
+// ---------------------------------------------------------------------------------------------
+// 1. Records
+// ---------------------------------------------------------------------------------------------
+
+// One person of the mob table, a hero or an enemy. Fields in the order the game save writes them.
+struct MobRecord {
+    std::string name;
+    int gender = 0;   // 1 male, 2 female, 3 genderless
+    int aliance = 0;  // 1 heroes, 2 enemies, 0 a roster slot not yet recruited
+    int type = 0;     // 1 hero, 2 brawler, 3 gunman, 4 planner
+    double health = 0;
+    double maxhealth = 0;
+    int a = 0, b = 0;          // column and row
+    int lasta = 0, lastb = 0;  // before the last move
+    std::string action;        // action tags: "[Fight]", "[Loaded]", ...
+    int abilitycount = 0;      // entries 1 to abilitycount are in use
+    std::array<std::string, abilityslots> abilityname{};
+    std::array<int, abilityslots> abilityuses{};
+    std::array<int, abilityslots> abilitysaved{};
+    std::string status;  // status tags: "[Dazed]", "[Netted]", "[Pinned]"
+    double extra = 0;
+    double extramax = 0;
+    double fight = 0;
+    double maxfight = 0;
+    int gun = 0;
+    double extra2 = 0;
+    int engaged = 0;
+    int target = 0;
+    int earned = 0;
+    int struggle = 0;
+    int moved = 0;
+    int acted = 0;
+    int spawntime = 0;  // turn of arrival, 0 present from the start
+    std::string spawn;  // arrival sentence, "$N" standing for the name
+    int upgradepoints = 0;
+};
+
+// One piece of furniture.
+struct ItemRecord {
+    std::string name;  // "Chair" or "Table"
+    int a = 0, b = 0;
+    double health = 0;
+    double maxhealth = 0;
+};
+
+// The outside parts the game reaches; the program chooses them at start-up.
+struct Platform {
+    Window* window = nullptr;
+    Voice* voice = nullptr;
+    ScreenReader* screenreader = nullptr;
+    SoundDevice* sound = nullptr;
+    Transcript* transcript = nullptr;  // may stay empty
+};
+
+// Bits of a key's shift state.
+constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
+
+class Game : public WindowEvents {
+public:
+    Game(const Platform& platform, std::string apppath, std::string datapath);
+
+    // -----------------------------------------------------------------------------------------
+    // 2. Fields
+    // -----------------------------------------------------------------------------------------
+
+    // Tables of people and furniture.
+    std::array<MobRecord, tableslots> Mob{};
+    std::array<ItemRecord, tableslots> Item{};
+    int mobcount = 0;
+    int itemcount = 0;
+
+    // The board.
+    int maxa = 0, maxb = 0;
+    std::array<std::array<std::string, boardslots>, boardslots> tiletag{};  // (column, row)
+    int turn = 0;
+
+    // The campaign.
+    int mission = 0;
+    std::string objective;
+    std::string stext;
+    int bonus1 = 1, bonus2 = 1, bonus3 = 1;
+
+    // The front end's position.
+    int menu = 1;
+    int menupos = 0;
+    int selected = 1;
+    int lookmode = 0;
+    int cursora = 0, cursorb = 0;
+    int looked = 0;
+    std::string listtext;
+    int listcount = 0;
+    int listmob = 0;
+
+    // The window's controls.
+    ListBox List1, List2, List3;
+    TextBox Summarylabel, storylabel;
+    Button Command1{"End turn"}, Command2{"Do"}, Command3{"Batman"};
+    Timer holder;
+    Focus focus = Focus::window;
+
+    // Speech.
+    int speechmode = 0;
+    int sapirate = 2;
+    int sapiok = 0;
+    int jawsstate = 0;
+    int sendingkeys = 0;
+    int printrow = 0;
+    std::array<std::string, historyslots> history{};
+    int historypos = 0;
+
+    // Sound.
+    int soundcount = 49;
+    int nextbuffer = 0;
+    int loadtype = 8;
+
+    // Settings and constants.
+    std::string version = "0.1 testing 3";
+    int progress = 0;
+
+    // The program folder (sounds) and the folder of progress.ini, game.sav and debuglog.txt.
+    std::string apppath;
+    std::string datapath;
+
+    // The one random-number generator.
+    Random random;
+
+    // -----------------------------------------------------------------------------------------
+    // 3. Operations
+    // -----------------------------------------------------------------------------------------
+
+    // --- state/tables.cpp: the tables ---
+    int newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
+               int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
+               const std::string& tempspawn);
+    void newitem(const std::string& tempm, int tempa, int tempb, double temph);
+    void useup(int w, const std::string& tempm, int temp);
+    void give(int w, const std::string& tempm, int temp);
+    double rnd();                // one draw, uniform in [0, 1)
+    int rndint(int n);           // a whole number from 1 to n: int(draw * n) + 1
+
+    // --- state/files.cpp: progress.ini, game.sav, debuglog.txt ---
+    void saveprogress();
+    void readprogress();  // start-up: only when the file exists and holds three numbers
+    void savegame(const std::string& tempm);
+    void loadgame(const std::string& tempm);
+    void debuglog(const std::string& line);
+
+    // --- speech/sayit.cpp ---
+    void sayit(std::string text);
+    void setupsapi();
+    void loadjaws();
+    void settitle(const std::string& text);  // also where a title-reading screen reader looks
+
+    // --- sound/sound.cpp ---
+    void makesound(const std::string& tempm, double tempv, double tempp, double temploop, int bufferindex);
+    void setsound(int slot, std::string& path);
+    void setvol(int z, double& w);
+    void setpan(int z, double& w);
+    // The usual call: full volume, centred, once, the next slot of the rotation.
+    void playsound(const std::string& path) { makesound(apppath + path, 0, 0, 0, -1); }
+
+    // --- frontend/startup.cpp: start-up, the window's events, hold ---
+    void Form_Load();  // the start-up sequence
+    void Form_Activate();
+    void Form_Paint();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void holder_Timer();
+    void hold(double Seconds);
+    void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
+    void setfocus(Focus control);
+    void endprogram();   // ends the program once the current key has been handled
+    bool ended = false;  // the program has ended itself
+
+    // --- frontend/keyboard.cpp: the road of a key ---
+    void keypress(int keycode, int shift) override;  // waits while an action runs, then the handlers
+    void buttonclick(int button) override;
+    void timertick() override { holder_Timer(); }
+    void repaint() override { Form_Paint(); }
+    void activate() override { Form_Activate(); }
+    void Form_KeyDown(int KeyCode, int Shift);
+    void List2_KeyDown(int KeyCode, int Shift);
+    void storylabel_KeyDown(int KeyCode, int Shift);
+    void Summarylabel_KeyDown(int KeyCode, int Shift);
+
+    // --- frontend/menus.cpp ---
+    void menus(int KeyCode, int Shift);
+    void cycleme(int KeyCode, int Shift, int temp, int flock);
+
+    // --- frontend/mission_start.cpp ---
+    void startusout();
+
+    // --- frontend/saytile.cpp, frontend/drawscreen.cpp ---
+    void saytile(int tempa, int tempb);
+    void drawscreen();
+
+    // --- rules/board.cpp: board queries ---
+    double menhere(int shiftz, int tempa, int tempb, int tempaliance, const std::string& tempreason);
+    int itemshere(int shiftz, int tempa, int tempb);
+    int finditem(int tempa, int tempb, const std::string& tempm);
+    void engagedcheck(int temp);
+
+    // --- rules/fight.cpp ---
+    void calcfight(int z, double& temp3, double& temp5);
+    double calcfight2(int z);
+
+    // --- rules/options.cpp: option lists and the message log ---
+    void listoptions(int w = 0);
+    void list2additem(const std::string& tempm);
+    void list1additem(const std::string& tempm);
+
+    // --- rules/dooption.cpp ---
+    void dooption(std::string templist2);
+
+    // --- rules/enemies: review, planning, deeds ---
+    void mobcheck();
+    void pickatarget(int slot);
+    void listenemyoptions(int t);
+    void doenemyoption(int t, const std::string& templist2);
+
+    // --- rules/endturn.cpp ---
+    void endturn();
+
+    // --- campaign/story.cpp ---
+    std::string translate(std::string text);
+    static std::string heorshe(int gender);
+    static std::string himorher(int gender);
+    static std::string hisorher(int gender);
+
+    // --- campaign/missions.cpp, campaign/mission_end.cpp ---
+    void mission0();
+    void mission1();
+    void mission2();
+    void mission3();
+    void endcheck();
+
+    // The outside parts.
+    Window& window;
+    Voice& voice;
+    ScreenReader& screenreader;
+    SoundDevice& sound;
+    Transcript* transcript;
+
+private:
+    // Keys that arrived while an action was running, handled in order once it has finished.
+    std::deque<std::pair<int, int>> waitingkeys;
+    bool busy = false;
+    void handlekey(int keycode, int shift);
+    void drawmirror(const std::string& text);
+};
+
+// The spoken name of a column: "A" for 1 up to "Z" for 26, empty otherwise.
+std::string saycoords(int z);
+// A number in its shortest decimal form: 4, 1.25, -3.
+std::string numtext(double value);
+// Rounds to the nearest whole number, a value exactly halfway going to the even neighbour.
+double roundeven(double value);

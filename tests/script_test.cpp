@@ -1,0 +1,96 @@
+// The scripted mode: its lines, its output, and the program run from a script.
+#include <cstdio>
+
+#include "harness.h"
+#include "platform/script/script.h"
+
+TEST(ScriptLines, keys_with_modifiers_in_any_order) {
+    struct Case {
+        std::string line;
+        ScriptLine::Kind kind;
+        int code, shift;
+    };
+    const std::vector<Case> cases = {
+        {"Enter", ScriptLine::key, 13, 0},        {"Shift+Enter", ScriptLine::key, 13, 1},
+        {"Ctrl+Shift+T", ScriptLine::key, 84, 3}, {"Shift+Ctrl+t", ScriptLine::key, 84, 3},
+        {"Alt+Ctrl+Shift+]", ScriptLine::key, 221, 7}, {"KP+", ScriptLine::key, 107, 0},
+        {"Ctrl+KP-", ScriptLine::key, 109, 2},    {"Control", ScriptLine::key, 17, 0},
+        {"Shift+Escape", ScriptLine::key, 27, 1}, {"7", ScriptLine::key, 55, 0},
+        {",", ScriptLine::key, 188, 0},           {"PageDown", ScriptLine::key, 34, 0},
+        {"", ScriptLine::skip, 0, 0},             {"# a comment", ScriptLine::skip, 0, 0},
+        {"Shift+", ScriptLine::unknown, 0, 0},    {"Enterr", ScriptLine::unknown, 0, 0},
+        {"enter", ScriptLine::unknown, 0, 0},     {"Enter\r", ScriptLine::key, 13, 0},
+    };
+    for (const Case& c : cases) {
+        const ScriptLine parsed = parsescriptline(c.line);
+        EXPECT_EQ(parsed.kind, c.kind) << c.line;
+        if (c.kind == ScriptLine::key) {
+            EXPECT_EQ(parsed.keycode, c.code) << c.line;
+            EXPECT_EQ(parsed.shift, c.shift) << c.line;
+        }
+    }
+}
+
+TEST(ScriptLines, type_and_click_lines) {
+    EXPECT_EQ(parsescriptline("type Night Owl ").text, "Night Owl ");
+    EXPECT_EQ(parsescriptline("type").kind, ScriptLine::type);
+    EXPECT_EQ(parsescriptline("type").text, "");
+    EXPECT_EQ(parsescriptline("click Command2").button, 2);
+    EXPECT_EQ(parsescriptline("click Command4").kind, ScriptLine::unknown);
+}
+
+namespace {
+
+std::string run(const std::string& script, const std::vector<std::string>& flags, const std::string& dir,
+                std::string* errors = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    ScriptOptions options;
+    options.apppath = options.datapath = dir;
+    options.seed = 7;
+    for (const std::string& f : flags) {
+        if (f == "--no-voice") options.novoice = true;
+        if (f == "--no-screen-reader") options.noscreenreader = true;
+    }
+    runscript(in, out, err, options);
+    if (errors) *errors = err.str();
+    return out.str();
+}
+
+}  // namespace
+
+TEST(ScriptMode, starts_with_the_welcome) {
+    TempFolder dir;
+    EXPECT_EQ(run("", {}, dir.path), "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+    EXPECT_EQ(run("", {"--no-voice"}, dir.path),
+              "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n"
+              "title: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+}
+
+TEST(ScriptMode, reports_unknown_lines_with_their_number_and_goes_on) {
+    TempFolder dir;
+    std::string errors;
+    run("Enter\nnonsense\n\ntype stray\n", {}, dir.path, &errors);
+    EXPECT_EQ(errors, "line 2: unknown line: nonsense\nline 4: no dialog is open: type stray\n");
+}
+
+TEST(ScriptMode, the_same_script_and_seed_print_the_same_lines) {
+    TempFolder a, b;
+    const std::string script = "Down\nEnter\nUp\nTab\nPageUp\n]\n";
+    EXPECT_EQ(run(script, {}, a.path), run(script, {}, b.path));
+}
+
+TEST(ScriptMode, the_program_prints_the_welcome_first) {
+    TempFolder dir;
+    const std::string command = std::string(VANTREL_BINARY) + " --script /dev/null --seed 1 --dir " + dir.path;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256] = {};
+    ASSERT_NE(fgets(buffer, sizeof buffer, pipe), nullptr);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_STREQ(buffer, "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+}
+
+TEST(ScriptMode, escapes_backslashes_and_line_breaks) {
+    EXPECT_EQ(escapeline("a\\b\r\nc"), "a\\\\b\\r\\nc");
+}

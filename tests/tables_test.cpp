@@ -1,0 +1,130 @@
+// The tables of people and furniture, abilities, columns, numbers and random draws.
+#include "harness.h"
+
+TEST(Tables, newmob_fills_the_next_slot_and_returns_it) {
+    Harness h;
+    Game& g = h.start();
+    g.mobcount = 3;
+    EXPECT_EQ(g.newmob("Punk", "M", 2, 6, 2, 3, 3, 0, "", 0, ""), 4);
+    const MobRecord& m = g.Mob[4];
+    EXPECT_EQ(g.mobcount, 4);
+    EXPECT_EQ(m.name, "Punk");
+    EXPECT_EQ(m.gender, 1);
+    EXPECT_EQ(m.aliance, 2);
+    EXPECT_EQ(m.health, 6);
+    EXPECT_EQ(m.maxhealth, 6);
+    EXPECT_EQ(m.lasta, 2);
+    EXPECT_EQ(m.lastb, 3);
+    EXPECT_EQ(m.fight, 3);
+}
+
+TEST(Tables, newmob_gender_is_male_only_for_capital_M) {
+    Harness h;
+    Game& g = h.start();
+    g.newmob("a", "M", 2, 1, 1, 1, 1, 0, "", 0, "");
+    g.newmob("b", "m", 2, 1, 1, 1, 1, 0, "", 0, "");
+    g.newmob("c", "F", 2, 1, 1, 1, 1, 0, "", 0, "");
+    EXPECT_EQ(g.Mob[1].gender, 1);
+    EXPECT_EQ(g.Mob[2].gender, 2);
+    EXPECT_EQ(g.Mob[3].gender, 2);
+}
+
+TEST(Tables, a_late_arrival_waits_with_no_health_and_keeps_its_sentence) {
+    Harness h;
+    Game& g = h.start();
+    g.Mob[1].spawntime = 7;
+    g.Mob[1].spawn = "old";
+    g.newmob("Late", "M", 2, 5, 1, 1, 2, 0, "", 3, "$N wanders in.");
+    g.newmob("Present", "M", 2, 5, 1, 1, 2, 0, "", 0, "ignored");
+    EXPECT_EQ(g.Mob[1].health, 0);
+    EXPECT_EQ(g.Mob[1].maxhealth, 5);
+    EXPECT_EQ(g.Mob[1].spawntime, 3);
+    EXPECT_EQ(g.Mob[1].spawn, "$N wanders in.");
+    // Without an arrival turn the slot's earlier arrival fields are left alone.
+    EXPECT_EQ(g.Mob[2].health, 5);
+    EXPECT_EQ(g.Mob[2].spawn, "");
+}
+
+TEST(Tables, newmob_and_newitem_never_pass_slot_99) {
+    Harness h;
+    Game& g = h.start();
+    for (int i = 0; i < 120; i++) g.newmob("x", "M", 2, 1, 1, 1, 1, 0, "", 0, "");
+    for (int i = 0; i < 120; i++) g.newitem("Chair", 1, 1, 2);
+    EXPECT_EQ(g.mobcount, 99);
+    EXPECT_EQ(g.itemcount, 99);
+    EXPECT_EQ(g.Mob[0].name, "");
+    EXPECT_EQ(g.Item[0].name, "");
+}
+
+TEST(Tables, give_adds_uses_to_an_existing_entry_or_a_new_entry) {
+    Harness h;
+    Game& g = h.start();
+    g.give(1, "Dive", 1);
+    g.give(1, "Kick", 1);
+    g.give(1, "Dive", 1);
+    EXPECT_EQ(g.Mob[1].abilitycount, 2);
+    EXPECT_EQ(g.Mob[1].abilityname[1], "Dive");
+    EXPECT_EQ(g.Mob[1].abilityuses[1], 2);
+    EXPECT_EQ(g.Mob[1].abilityname[2], "Kick");
+    EXPECT_EQ(g.Mob[1].abilityname[0], "");
+}
+
+TEST(Tables, useup_has_no_lower_bound_and_ignores_unknown_names) {
+    Harness h;
+    Game& g = h.start();
+    g.give(1, "Dive", 1);
+    g.useup(1, "Dive", 3);
+    g.useup(1, "dive", 1);
+    EXPECT_EQ(g.Mob[1].abilityuses[1], -2);
+}
+
+TEST(Tables, saycoords_names_columns_A_to_Z) {
+    EXPECT_EQ(saycoords(1), "A");
+    EXPECT_EQ(saycoords(5), "E");
+    EXPECT_EQ(saycoords(26), "Z");
+    EXPECT_EQ(saycoords(27), "");
+    EXPECT_EQ(saycoords(0), "");
+}
+
+TEST(Numbers, are_written_in_their_shortest_form) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {4, "4"}, {1.25, "1.25"}, {-3, "-3"}, {0.1 + 0.2, "0.3"}, {-0.0, "0"}, {2.35, "2.35"}, {100, "100"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(numtext(value), text) << value;
+}
+
+TEST(Numbers, round_halves_to_the_even_neighbour) {
+    EXPECT_EQ(roundeven(0.5), 0);
+    EXPECT_EQ(roundeven(1.5), 2);
+    EXPECT_EQ(roundeven(2.5), 2);
+    EXPECT_EQ(roundeven(-2.5), -2);
+    EXPECT_EQ(roundeven(2.6), 3);
+}
+
+TEST(Random, a_seed_gives_the_same_draws_and_whole_numbers_within_range) {
+    Random a, b;
+    a.seed(42);
+    b.seed(42);
+    for (int i = 0; i < 100; i++) {
+        const double x = a.draw();
+        EXPECT_EQ(x, b.draw());
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
+    }
+    Harness h;
+    Game& g = h.start();
+    std::vector<int> seen(7, 0);
+    for (int i = 0; i < 600; i++) {
+        const int n = g.rndint(6);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 6);
+        seen[static_cast<size_t>(n)]++;
+    }
+    for (int n = 1; n <= 6; n++) EXPECT_GT(seen[static_cast<size_t>(n)], 50);
+}
+
+TEST(Random, the_sequence_of_a_seed_is_fixed_everywhere) {
+    // The 64-bit Mersenne Twister's output is fixed by the C++ standard; so are these draws.
+    Random r;
+    r.seed(5489);
+    EXPECT_DOUBLE_EQ(r.draw(), static_cast<double>(14514284786278117030ull >> 11) * 0x1.0p-53);
+}
