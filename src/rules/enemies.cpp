@@ -5,3 +5,4 @@ void Game::mobcheck() {}
 void Game::pickatarget(int) {}
 void Game::listenemyoptions(int) {}
 void Game::doenemyoption(int, const std::string&) {}
+void Game::enemyoption(const std::string&) {}

@@ -3,3 +3,4 @@
 
 void Game::calcfight(int, double& temp3, double& temp5) { temp3 = temp5 = 0; }
 double Game::calcfight2(int) { return 0; }
+std::string Game::fightexchange(int) { return ""; }

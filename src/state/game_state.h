@@ -238,20 +238,57 @@ public:
     // --- rules/fight.cpp ---
     void calcfight(int z, double& temp3, double& temp5);
     double calcfight2(int z);
+    // The exchange of blows between z and its target; returns the report for the message log.
+    std::string fightexchange(int z);
 
     // --- rules/options.cpp: option lists and the message log ---
     void listoptions(int w = 0);
     void list2additem(const std::string& tempm);
     void list1additem(const std::string& tempm);
 
-    // --- rules/dooption.cpp ---
+    // --- rules/dooption.cpp: the outline; rules/movement.cpp: Move, Dive, Hook, Target, Don't target ---
     void dooption(std::string templist2);
+    void domove(const std::string& option);
+    void dostopfighting();
+    void dotarget(const std::string& option);
+    void dodive(const std::string& option);
+    void dohook(const std::string& option);
+
+    // --- rules/names.cpp: several names in one sentence ---
+    // The k-th name found is written into a message followed by namemarker(k); joinnames then turns
+    // the markers of n names into ", ", " and " and the singular or plural ending.
+    static std::string namemarker(int k);
+    static std::string joinnames(std::string message, int n, const std::string& singular,
+                                 const std::string& plural);
+
+    // --- rules/close_combat.cpp, rules/ranged.cpp, rules/area.cpp: the other families of dooption ---
+    // Each acts for the hero `selected` on the option text (its direction appended where it has
+    // one); false leaves dooption at once, without its finish.
+    bool docombo(const std::string& option);
+    bool doheal(const std::string& option);
+    bool dosecondwind();
+    bool doshield();
+    bool dograpnel(const std::string& option);
+    bool doflip();
+    bool doblast(const std::string& option);
+    bool dobolas(const std::string& option);
+    bool donet(const std::string& option);
+    bool dopin(const std::string& option);
+    bool dosmoke();
+    bool doheadbutt(const std::string& option);
+    bool dothrowperson(const std::string& option);
+    bool dothrowtable(const std::string& option);
+    bool dokick(const std::string& option);
+    bool dodust(const std::string& option);
+    bool dothrowchair(const std::string& option);
 
     // --- rules/enemies: review, planning, deeds ---
     void mobcheck();
     void pickatarget(int slot);
     void listenemyoptions(int t);
     void doenemyoption(int t, const std::string& templist2);
+    // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
+    void enemyoption(const std::string& tempm);
 
     // --- rules/endturn.cpp ---
     void endturn();
