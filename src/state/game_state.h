@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -325,5 +326,5 @@ private:
 std::string saycoords(int z);
 // A number in its shortest decimal form: 4, 1.25, -3.
 std::string numtext(double value);
-// Rounds to the nearest whole number, a value exactly halfway going to the even neighbour.
-double roundeven(double value);
+// roundeven(x) from <cmath> (the C library's) rounds to the nearest whole number, a value exactly
+// halfway going to the even neighbour, as every rounding of the game does.

@@ -95,8 +95,3 @@ std::string numtext(double value) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);
 }
-
-double roundeven(double value) {
-    // The default floating-point rounding mode rounds halves to even.
-    return std::nearbyint(value);
-}
