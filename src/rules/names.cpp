@@ -4,12 +4,25 @@
 std::string Game::namemarker(int k) { return "[" + std::to_string(k) + "]"; }
 
 std::string Game::joinnames(std::string message, int n, const std::string& singular, const std::string& plural) {
-    for (int k = 1; k <= n; k++) {
-        const std::string marker = namemarker(k);
-        const std::string replacement = k == n ? (n == 1 ? singular : plural) : k == n - 1 ? " and " : ", ";
-        for (size_t at = message.find(marker); at != std::string::npos; at = message.find(marker, at + replacement.size())) {
-            message.replace(at, marker.size(), replacement);
+    // Every marker "[k]" with k from 1 to n, wherever it stands, becomes its joining text.
+    std::string joined;
+    joined.reserve(message.size() + 16);
+    for (size_t i = 0; i < message.size();) {
+        if (message[i] == '[') {
+            const size_t close = message.find(']', i);
+            int k = 0;
+            bool digits = close != std::string::npos && close > i + 1 && close - i <= 4;
+            for (size_t j = i + 1; digits && j < close; j++) {
+                digits = message[j] >= '0' && message[j] <= '9';
+                k = k * 10 + (message[j] - '0');
+            }
+            if (digits && k >= 1 && k <= n) {
+                joined += k == n ? (n == 1 ? singular : plural) : k == n - 1 ? " and " : ", ";
+                i = close + 1;
+                continue;
+            }
         }
+        joined += message[i++];
     }
-    return message;
+    return joined;
 }
