@@ -1,4 +1,72 @@
-// The end of a mission: victory or defeat.
+// The end of a mission: victory pays the heroes and tells the closing story, defeat returns to the main menu.
+#include "campaign/closing_stories.h"
 #include "state/game_state.h"
 
-void Game::endcheck() {}
+void Game::endcheck() {
+    // Someone still to arrive keeps a side in the fight.
+    auto inthefight = [this](int side) {
+        for (int i = 1; i <= mobcount; i++)
+            if (Mob[i].aliance == side && (Mob[i].health > 0 || Mob[i].spawntime > turn)) return true;
+        return false;
+    };
+    // The enemies are tested first: when both sides fall in one turn, the mission is won.
+    if (!inthefight(2)) {
+        sayit("");
+        window.msgbox("Mission complete!", "Victory");
+        for (int i = 1; i <= mobcount; i++) {
+            MobRecord& m = Mob[i];
+            if (m.aliance == 1) {
+                m.upgradepoints = m.upgradepoints + m.earned;
+                m.earned = 0;  // paid out once; a point never counts at two victories
+            }
+            for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) m.abilityuses[j] = m.abilitysaved[j];
+        }
+        lookmode = 0;
+        menu = 5;
+        menupos = 0;
+        if (mission == 0) mission0end();
+        if (mission == 1) mission1end();
+        if (mission == 2) mission2end();
+        return;
+    }
+    if (!inthefight(1)) {
+        sayit("");
+        window.msgbox("Mission failed!", "Defeat");
+        menu = 1;
+        menupos = 0;
+    }
+}
+
+void Game::closingstory(int tempmission, const std::string& victoryword) {
+    storylabel.text.clear();
+    for (const std::string& paragraph : closingparagraphs(tempmission))
+        storylabel.text += translate(paragraph) + "\r\n\r\n";
+    showbox(storylabel, true);
+    sayit(victoryword);
+    setfocus(Focus::storylabel);
+    window.doevents();
+}
+
+void Game::mission0end() {
+    closingstory(0, "Victory.");
+    lookmode = 0;
+    menu = 5;
+    menupos = 0;
+}
+
+void Game::mission1end() {
+    closingstory(1, "Victory.");
+    lookmode = 0;
+    menu = 5;
+    menupos = 0;
+    Mob[1].earned = Mob[1].earned + 8;  // reaches the upgrade points at the next won mission
+    savegame("game.sav");
+}
+
+void Game::mission2end() {
+    closingstory(2, "Victory");
+    menu = 5;
+    menupos = 0;
+    Mob[1].earned = Mob[1].earned + 8;
+    savegame("game.sav");
+}

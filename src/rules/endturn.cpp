@@ -1,4 +1,151 @@
-// The end of a turn.
+// The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
+#include "rules/enemy_tags.h"
 #include "state/game_state.h"
 
-void Game::endturn() {}
+using enemytags::has;
+using enemytags::removeone;
+using enemytags::replaceall;
+
+void Game::endturn() {
+    auto living = [this](int z) { return Mob[z].health > 0; };
+    auto validslot = [](int s) { return s >= 1 && s < tableslots; };
+
+    // 1, 2. A fresh log for the new turn.
+    listtext.clear();
+    listcount = 0;
+    List1.clear();
+    turn = turn + 1;
+
+    // 3. The lowest living hero acts first in the new turn.
+    for (int z = mobcount; z >= 1; z--)
+        if (living(z) && Mob[z].aliance == 1) selected = z;
+
+    // 4.
+    list1additem("-End of turn number " + numtext(turn) + ".");
+
+    // 5. Target upkeep.
+    for (int z = 1; z <= mobcount; z++) Mob[z].struggle = 1;
+    for (int z = 1; z <= mobcount; z++) {
+        if (!living(z) || Mob[z].aliance != 2) continue;
+        const int t = Mob[z].target;
+        if (t > 0 && (!validslot(t) || Mob[t].health <= 0)) Mob[z].target = 0;
+        if (Mob[z].target == 0) pickatarget(z);
+    }
+
+    // 6. Planned deeds, before anyone shoots or fights.
+    for (int z = 1; z <= mobcount; z++)
+        if (living(z) && Mob[z].type == 4 && Mob[z].status.empty()) doenemyoption(z, Mob[z].action);
+
+    // 7. Standing actions: shooting, aiming, reloading, fighting.
+    for (int z = 1; z <= mobcount; z++) {
+        std::string report;
+        bool again = living(z);
+        while (again) {
+            again = false;
+            MobRecord& m = Mob[z];
+            if (!m.status.empty()) break;
+            if (has(m.action, "[Shoot,")) {
+                report = gunshoot(z);
+            } else if (has(m.action, "[Loaded]")) {
+                report = gunaim(z);
+            } else if (has(m.action, "[Reload]")) {
+                report = gunreload(z);
+            } else if (has(m.action, "[Fight]")) {
+                const int t = m.target;
+                if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {
+                    m.action = replaceall(m.action, "[Fight]", "");
+                    m.target = 0;
+                    again = true;  // the changed action is looked at once more
+                } else {
+                    report = fightexchange(z);
+                }
+            }
+        }
+        if (!report.empty()) list1additem(report);
+    }
+
+    // 8. Second wind for those who did not fight.
+    for (int z = 1; z <= mobcount; z++) {
+        MobRecord& m = Mob[z];
+        if (living(z) && m.struggle == 1 && m.status.empty() && m.fight < m.maxfight) {
+            m.fight = m.fight + 1;
+            list1additem(m.name + " regains 1 fighting point.");
+        }
+    }
+
+    // 9. Movement, planning and dizziness.
+    for (int z = 1; z <= mobcount; z++) {
+        if (!living(z)) continue;
+        std::string report;
+        if (Mob[z].aliance == 2) report = enemyapproach(z);
+        MobRecord& m = Mob[z];
+        if (!m.status.empty() && has(m.status, "[Dazed]")) {
+            m.status = removeone(m.status, "[Dazed]");
+            if (has(m.status, "[Dazed]"))
+                report = m.name + " lies dazed on the floor.  ";
+            else
+                report = m.name + " shakes off some dizziness and gets to " + hisorher(m.gender) + " feet.  ";
+        }
+        if (!report.empty()) list1additem(report);
+    }
+
+    // 10. Nets and knives, nets first, only for those who did not fight.
+    for (int z = 1; z <= mobcount; z++) {
+        MobRecord& m = Mob[z];
+        if (!living(z) || m.struggle != 1) continue;
+        std::string report;
+        if (has(m.status, "[Netted]")) {
+            m.status = removeone(m.status, "[Netted]");
+            if (has(m.status, "[Netted]"))
+                report = m.name + " struggles to free " + himorher(m.gender) + "self from the net.  ";
+            else
+                report = m.name + " finally gets free of the net and tosses it aside.  ";
+        } else if (has(m.status, "[Pinned]")) {
+            m.status = removeone(m.status, "[Pinned]");
+            if (has(m.status, "[Pinned]"))
+                report = m.name + " struggles to pull out the knife that has " + himorher(m.gender) + " pinned.  ";
+            else
+                report = m.name + " finally yanks out the knife that had " + himorher(m.gender) + " pinned.  ";
+        }
+        if (!report.empty()) list1additem(report);
+    }
+
+    // 11. Bookkeeping and arrivals, for every slot, living or not.
+    for (int z = 1; z <= mobcount; z++) {
+        MobRecord& m = Mob[z];
+        m.moved = 0;
+        m.acted = 0;
+        if (m.spawntime == turn) {
+            m.health = m.maxhealth;
+            int held = 0;
+            if (m.type == 2)
+                for (int e = 1; e <= mobcount; e++)
+                    if (living(e) && Mob[e].type == 1 && Mob[e].a == m.a && Mob[e].b == m.b && Mob[e].engaged == 0)
+                        held = e;
+            std::string report = replaceall(m.spawn, "$N", m.name) + " Location " + saycoords(m.a) + ", " + numtext(m.b);
+            report += held == 0 ? ".  " : " and engaged " + Mob[held].name + " in a fight.  ";
+            list1additem(report);
+        }
+        m.action = removeone(m.action, "[Shield]");  // a shield lasts until the end of its turn
+        engagedcheck(z);
+        if (m.type == 3 && m.action.empty()) m.action = "[Reload]";
+    }
+
+    // 12. Smoke thins by one layer.
+    bool cleared = false;
+    for (int a = 1; a <= maxa && a < boardslots; a++)
+        for (int b = 1; b <= maxb && b < boardslots; b++) {
+            std::string& tags = tiletag[static_cast<size_t>(a)][static_cast<size_t>(b)];
+            if (!has(tags, "[Smoke]")) continue;
+            tags = removeone(tags, "[Smoke]");
+            if (!has(tags, "[Smoke]")) cleared = true;
+        }
+    if (cleared) list1additem("Smoke has cleared.  ");
+
+    // 13. The whole turn at once, then the log box for reading it again.
+    sayit(listtext);
+    showbox(Summarylabel, true);
+    setfocus(Focus::Summarylabel);
+    listoptions(0);
+    drawscreen();
+}

@@ -1,0 +1,72 @@
+// The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
+#include "rules/enemy_tags.h"
+#include "state/game_state.h"
+
+using enemytags::has;
+using enemytags::startswith;
+
+void Game::listenemyoptions(int t) {
+    if (t < 1 || t >= tableslots) return;
+    List3.clear();
+    listmob = t;
+    listoptions(t);
+    // Two empty entries: doing nothing is always among the choices.
+    List3.additem("");
+    List3.additem("");
+    const int target = Mob[t].target;
+    if (target >= 1 && target < tableslots && Mob[target].a == Mob[t].a && Mob[target].b == Mob[t].b)
+        List3.additem("[Fight]");
+    listmob = 0;
+}
+
+void Game::enemyoption(const std::string& tempm) {
+    const int m = listmob;
+    if (m < 1 || m >= tableslots) return;
+    const MobRecord& me = Mob[m];
+    if (has(me.status, "[Dazed]")) return;
+    if (startswith(tempm, "Target") || tempm == "Move" || tempm == "Dive") return;
+    if (startswith(tempm, "Headbutt ") || startswith(tempm, "Combo ") || startswith(tempm, "Dust ") ||
+        startswith(tempm, "Blast "))
+        return;
+
+    auto livinghero = [this](int e) { return Mob[e].health > 0 && Mob[e].aliance == 1; };
+    // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
+    auto besideentries = [&](const std::string& deed) {
+        for (int e = 1; e <= mobcount; e++) {
+            if (!livinghero(e)) continue;
+            if (Mob[e].a == me.a && Mob[e].b == me.b - 1) List3.additem("[" + deed + " North]");
+            if (Mob[e].a == me.a && Mob[e].b == me.b + 1) List3.additem("[" + deed + " South]");
+            if (Mob[e].b == me.b && Mob[e].a == me.a - 1) List3.additem("[" + deed + " West]");
+            if (Mob[e].b == me.b && Mob[e].a == me.a + 1) List3.additem("[" + deed + " East]");
+        }
+    };
+
+    if (startswith(tempm, "Kick ")) {
+        if (menhere(1, me.a - 1, me.b, 1, "") > 0) List3.additem("[Kick West]");
+        if (menhere(1, me.a + 1, me.b, 1, "") > 0) List3.additem("[Kick East]");
+        if (menhere(1, me.a, me.b - 1, 1, "") > 0) List3.additem("[Kick North]");
+        if (menhere(1, me.a, me.b + 1, 1, "") > 0) List3.additem("[Kick South]");
+        return;
+    }
+    if (!startswith(tempm, "Throw ")) return;
+    if (tempm == "Throw chair") {
+        for (int e = 1; e <= mobcount; e++) {
+            if (!livinghero(e)) continue;
+            if (Mob[e].a == me.a && Mob[e].b < me.b) List3.additem("[Throw chair North]");
+            if (Mob[e].a == me.a && Mob[e].b > me.b) List3.additem("[Throw chair South]");
+            if (Mob[e].b == me.b && Mob[e].a < me.a) List3.additem("[Throw chair West]");
+            if (Mob[e].b == me.b && Mob[e].a > me.a) List3.additem("[Throw chair East]");
+        }
+        return;
+    }
+    if (tempm == "Throw table") {
+        besideentries("Throw table");
+        return;
+    }
+    // Throwing a person: every direction with room on the board, then once more toward each hero beside.
+    if (me.a > 1) List3.additem("[" + tempm + " West]");
+    if (me.a < maxa) List3.additem("[" + tempm + " East]");
+    if (me.b > 1) List3.additem("[" + tempm + " North]");
+    if (me.b < maxb) List3.additem("[" + tempm + " South]");
+    besideentries(tempm);
+}
