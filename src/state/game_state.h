@@ -20,6 +20,7 @@
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/controls.h"
 #include "frontend/window.h"
@@ -69,6 +70,9 @@ struct MobRecord {
     std::string spawn;  // arrival sentence, "$N" standing for the name
     int upgradepoints = 0;
 };
+
+struct AbilityRow;    // campaign/mission_tables.h
+struct MissionTable;  // campaign/mission_tables.h
 
 // One piece of furniture.
 struct ItemRecord {
@@ -338,6 +342,11 @@ private:
     bool busy = false;
     void handlekey(int keycode, int shift);
     void drawmirror(const std::string& text);
+
+    // --- missions: set-ups, option lists, the hero's moves ---
+    void setupmission(int number);
+    void addenemies(const MissionTable& table);
+    void giveabilities(int slot, const std::vector<AbilityRow>& abilities);
 };
 
 // The spoken name of a column: "A" for 1 up to "Z" for 26, empty otherwise.
