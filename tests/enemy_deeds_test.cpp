@@ -1,0 +1,105 @@
+// Enemy deeds: throws of heroes and tables, jump kicks and chairs hurled down a line.
+#include "enemy_board.h"
+
+namespace {
+
+// A planner with the abilities Throw and Kick, three uses each.
+int planner(EnemyBoard& board, int a, int b, const std::string& plan, double fight = 6) {
+    const int z = board.enemy("Bruiser", 4, a, b, 30, fight, 0, plan);
+    board.g.Mob[z].abilitycount = 0;
+    board.g.give(z, "Throw", 3);
+    board.g.give(z, "Kick", 3);
+    return z;
+}
+
+int uses(EnemyBoard& board, int z, const std::string& ability) {
+    for (int j = 1; j <= board.g.Mob[z].abilitycount; j++)
+        if (board.g.Mob[z].abilityname[j] == ability) return board.g.Mob[z].abilityuses[j];
+    return -99;
+}
+
+}  // namespace
+
+TEST(EnemyDeeds, a_thrown_hero_lands_dazed_and_torn_free_of_knives) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 3, 3);
+    const int bob = board.hero("Bob", 3, 2);
+    board[ann].status = "[Pinned][Pinned]";
+    const int bruiser = planner(board, 3, 3, "[Throw Ann North]");
+    board.g.doenemyoption(bruiser, board[bruiser].action);
+    EXPECT_EQ(board[ann].a, 3);
+    EXPECT_EQ(board[ann].b, 2);
+    EXPECT_EQ(board[ann].status, "[Dazed][Dazed]");
+    EXPECT_EQ(board[ann].health, 20);  // nobody is hurt by a throw
+    EXPECT_EQ(board[bob].status, "[Dazed][Dazed]");
+    EXPECT_EQ(board[bruiser].action, "");
+    EXPECT_EQ(uses(board, bruiser, "Throw"), 2);
+}
+
+TEST(EnemyDeeds, throws_and_kicks_toward_the_edge_stay_on_the_board) {
+    struct Case {
+        std::string plan;
+        int enemya, enemyb, herotilea, herotileb;
+        int heroa, herob, enemyenda, enemyendb;
+    };
+    const std::vector<Case> cases = {
+        // The hero moved to the enemy's tile at the edge after the plan was made.
+        {"[Throw Ann North]", 2, 1, 2, 1, 2, 1, 2, 1},
+        {"[Throw Ann East]", 4, 2, 4, 2, 4, 2, 4, 2},
+        // A kick at the left edge: the knock-back tile is held at column 1.
+        {"[Kick West]", 2, 2, 1, 2, 1, 2, 1, 2},
+        // A kick out over the edge lands on the kicker's own tile.
+        {"[Kick South]", 3, 3, 3, 3, 3, 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        EnemyBoard board(4, 3);
+        const int ann = board.hero("Ann", c.herotilea, c.herotileb);
+        const int bruiser = planner(board, c.enemya, c.enemyb, c.plan);
+        board.g.doenemyoption(bruiser, c.plan);
+        EXPECT_EQ(board[ann].a, c.heroa) << c.plan;
+        EXPECT_EQ(board[ann].b, c.herob) << c.plan;
+        EXPECT_EQ(board[bruiser].a, c.enemyenda) << c.plan;
+        EXPECT_EQ(board[bruiser].b, c.enemyendb) << c.plan;
+        EXPECT_NE(board[ann].status.find("[Dazed]"), std::string::npos) << c.plan;
+    }
+}
+
+TEST(EnemyDeeds, a_kick_hurts_by_the_kickers_skill_and_an_empty_tile_is_a_miss) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 2, 3, 5);
+    const int bruiser = planner(board, 3, 3, "[Kick West][Shield]", 6);
+    board.g.doenemyoption(bruiser, "[Kick West]");
+    EXPECT_EQ(board[ann].health, -1);
+    EXPECT_EQ(board[ann].a, 1);
+    EXPECT_EQ(board[bruiser].a, 2);
+    EXPECT_EQ(board[bruiser].action, "[Shield]");
+    EXPECT_EQ(uses(board, bruiser, "Kick"), 2);
+    board.g.doenemyoption(bruiser, "[Kick East]");
+    EXPECT_EQ(board[bruiser].a, 3);
+    EXPECT_EQ(uses(board, bruiser, "Kick"), 1);
+}
+
+TEST(EnemyDeeds, a_table_throw_without_a_table_waits) {
+    EnemyBoard board;
+    board.hero("Ann", 3, 2);
+    const int bruiser = planner(board, 3, 3, "[Throw table North]");
+    board.g.doenemyoption(bruiser, board[bruiser].action);
+    EXPECT_EQ(board[bruiser].action, "[Throw table North]");
+    EXPECT_EQ(uses(board, bruiser, "Throw"), 3);
+}
+
+TEST(EnemyDeeds, a_chair_hits_the_nearest_hero_in_line) {
+    EnemyBoard board;
+    const int far = board.hero("Far", 3, 1);
+    const int near = board.hero("Near", 3, 3);
+    board[near].action = "[Shield]";
+    board.enemy("Tony", 2, 3, 4);  // an enemy in between is no obstacle
+    const int bruiser = planner(board, 3, 5, "[Throw chair North]");
+    board.g.doenemyoption(bruiser, board[bruiser].action);
+    EXPECT_EQ(board[near].health, 16);
+    EXPECT_EQ(board[near].status, "[Dazed][Dazed]");
+    EXPECT_EQ(board[near].action, "");
+    EXPECT_EQ(board[far].health, 20);
+    EXPECT_EQ(board[bruiser].action, "");
+    EXPECT_EQ(uses(board, bruiser, "Throw"), 2);
+}
