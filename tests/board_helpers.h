@@ -1,0 +1,41 @@
+// Small boards for the tests of the board queries, tile sentences, option lists and moves.
+#pragma once
+
+#include <string>
+
+#include "state/game_state.h"
+
+// An empty board of the given size with no people and no furniture.
+inline void emptyboard(Game& g, int maxa, int maxb) {
+    g.maxa = maxa;
+    g.maxb = maxb;
+    g.mobcount = 0;
+    g.itemcount = 0;
+    g.selected = 1;
+    g.listmob = 0;
+    for (auto& column : g.tiletag) column.fill("");
+}
+
+// A standing person of side `aliance` (1 hero, 2 enemy) on a tile; returns its slot.
+inline int person(Game& g, const std::string& name, int aliance, int a, int b, const std::string& status = "",
+                  double health = 10) {
+    const int s = ++g.mobcount;
+    MobRecord& m = g.Mob[s];
+    m = MobRecord{};
+    m.name = name;
+    m.gender = 1;
+    m.aliance = aliance;
+    m.type = aliance == 1 ? 1 : 2;
+    m.health = m.maxhealth = health;
+    m.fight = m.maxfight = 4;
+    m.a = m.lasta = a;
+    m.b = m.lastb = b;
+    m.status = status;
+    return s;
+}
+
+inline void item(Game& g, const std::string& name, int a, int b, double health = 1) {
+    g.newitem(name, a, b, health);
+}
+
+inline void ability(Game& g, int slot, const std::string& name, int uses) { g.give(slot, name, uses); }
