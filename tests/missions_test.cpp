@@ -157,12 +157,15 @@ TEST_F(MissionTest, test_mission_brings_its_heroes_its_pool_hall_and_twelve_enem
                    {"Mobster Tito", 1, 2, 0, 16, 5, 1, 5, 0, "", 7, "Follows Shane in from the alley.  ", 0}});
     expectabilities(g.Mob[12], lista);
 
-    // The story box is shown, the voice silenced and the focus given to the box.
+    // The story box is shown, the voice silenced and the focus given to the box; then Batman's options.
     const std::vector<std::string> story = h.lines("story");
     ASSERT_EQ(story.size(), 1u);
     EXPECT_EQ(h.lines("say"), std::vector<std::string>{""});
     EXPECT_EQ(g.focus, Focus::storylabel);
     EXPECT_TRUE(g.storylabel.visible);
+    EXPECT_EQ(g.List2.lines, (std::vector<std::string>{"Move", "Dive", "Hook", "Smoke bombs", "Pin Biker Chick",
+                                                       "Pin Henchman Albert", "Pin Henchman Joe", "Pin Muscles",
+                                                       "Second wind", "Bolas Henchman Joe"}));
 }
 
 TEST_F(MissionTest, first_campaign_mission_places_the_roster_and_adds_its_punks_before_the_furniture) {
@@ -266,6 +269,7 @@ TEST_F(MissionTest, another_mission_number_prepares_the_heroes_and_sets_up_no_bo
     EXPECT_EQ(g.Mob[1].health, 12);
     EXPECT_EQ(g.maxa, 0);
     EXPECT_TRUE(h.lines("story").empty());
+    EXPECT_EQ(g.List2.item(0), "Move");
 }
 
 // Two missions in one run: the second counts its turns from 0 and its enemies start from blank slots,
