@@ -1,0 +1,41 @@
+// The notes of every sound effect. The four speech-channel sounds differ in how many notes they
+// have (the voice one, then two, three and four notes), so they can be told apart by ear.
+#include "effects.h"
+
+namespace {
+
+const std::vector<double> soft{0.15};                // nearly a pure tone
+const std::vector<double> bell{0.35, 0.12, 0.05};    // bright but round
+const std::vector<double> wood{0.0, 0.25, 0.0, 0.1}; // hollow, like a small marimba
+const std::vector<double> reed{0.5, 0.35, 0.2, 0.12, 0.06};  // a vowel-like buzz
+
+}  // namespace
+
+const std::vector<Effect>& effects() {
+    static const std::vector<Effect> all{
+        // Moving through a menu: a short, quiet tick that does not tire on every key.
+        {"menu/arrows.wav", 0.18, {{0, 35, 1318.5, 1318.5, 1, 9, soft}}},
+        // Enter: two notes rising a fifth.
+        {"menu/enter.wav", 0.28, {{0, 110, 784.0, 784.0, 1, 55, bell}, {60, 130, 1174.7, 1174.7, 1, 65, bell}}},
+        // Closing a story or summary box: two notes falling.
+        {"menu/previous.wav", 0.28, {{0, 110, 1046.5, 1046.5, 1, 45, wood}, {70, 140, 698.5, 698.5, 1, 55, wood}}},
+        // The voice: one sung note, gliding up.
+        {"menu/SAPI.wav", 0.28, {{0, 240, 330.0, 440.0, 1, 160, reed}}},
+        // The title-watching readers and the screen reader's own interface: two, three, four notes.
+        {"menu/NVDA.wav", 0.28, {{0, 90, 523.3, 523.3, 1, 45, bell}, {100, 110, 659.3, 659.3, 1, 55, bell}}},
+        {"menu/WE.wav", 0.28,
+         {{0, 90, 523.3, 523.3, 1, 45, wood}, {100, 90, 659.3, 659.3, 1, 45, wood}, {200, 110, 784.0, 784.0, 1, 55, wood}}},
+        {"menu/JAWS.wav", 0.28,
+         {{0, 80, 523.3, 523.3, 1, 40, soft},
+          {90, 80, 659.3, 659.3, 1, 40, soft},
+          {180, 80, 784.0, 784.0, 1, 40, soft},
+          {270, 120, 1046.5, 1046.5, 1, 60, soft}}},
+        // The game was saved: a major chord that rings out, crowned by its octave.
+        {"game/saved.wav", 0.3,
+         {{0, 450, 523.3, 523.3, 1, 160, bell},
+          {0, 450, 659.3, 659.3, 0.8, 160, bell},
+          {0, 450, 784.0, 784.0, 0.8, 160, bell},
+          {120, 330, 1046.5, 1046.5, 0.6, 130, bell}}},
+    };
+    return all;
+}

@@ -1,0 +1,142 @@
+// The sound device on SDL2_mixer: one mixer channel a slot, the game's decibels and pan as linear gains.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/outside.h"
+
+namespace {
+
+constexpr int slots = 50;
+constexpr int rate = 22050;
+// 256 frames at 22050 Hz is 12 ms: a key's sound starts about at once.
+constexpr int bufferframes = 256;
+
+// Hundredths of a decibel below full volume as a factor.
+float gain(int hundredths) { return static_cast<float>(std::pow(10.0, hundredths / 2000.0)); }
+
+class MixerSound : public SoundDevice {
+public:
+    ~MixerSound() override { close(); }
+
+    bool open() override {
+        if (opened) return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        // The exact format is asked for, so that loaded sounds are samples we can scale; SDL
+        // converts to whatever the hardware wants.
+        if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, bufferframes, nullptr, 0) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        opened = true;
+        Mix_AllocateChannels(slots);
+        return true;
+    }
+
+    bool load(int slot, const std::string& path, std::string& error) override {
+        if (!valid(slot, error)) return false;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            error = Mix_GetError();
+            return false;
+        }
+        // The old sound stops before it is freed; the new one is stopped, at full volume, centred.
+        release(slot);
+        channels[slot].chunk = chunk;
+        return true;
+    }
+
+    bool loaded(int slot) const override { return slot >= 0 && slot < slots && channels[slot].chunk; }
+
+    void stop(int slot) override {
+        if (opened && slot >= 0 && slot < slots) Mix_HaltChannel(slot);
+    }
+
+    bool setvolume(int slot, int volume, std::string& error) override {
+        if (!valid(slot, error)) return false;
+        channels[slot].volume = volume;
+        return true;
+    }
+
+    bool setpan(int slot, int pan, std::string& error) override {
+        if (!valid(slot, error)) return false;
+        channels[slot].pan = pan;
+        return true;
+    }
+
+    // Volume and pan are applied to a copy of the samples as the sound starts: a mixer effect
+    // would be dropped by SDL_mixer whenever a channel stops.
+    void play(int slot, bool loop) override {
+        if (!opened || !loaded(slot)) return;
+        Channel& c = channels[slot];
+        Mix_HaltChannel(slot);
+        dropcopy(c);
+        const int pan = std::clamp(c.pan, -10000, 10000);
+        const int volume = std::clamp(c.volume, -10000, 0);
+        // A pan attenuates the far side by its amount, as a volume does both sides.
+        const float left = gain(volume - std::max(pan, 0)), right = gain(volume + std::min(pan, 0));
+        Mix_Chunk* playing = c.chunk;
+        if (left != 1 || right != 1) {
+            const auto* from = reinterpret_cast<const std::int16_t*>(c.chunk->abuf);
+            c.samples.assign(from, from + c.chunk->alen / sizeof(std::int16_t));
+            for (size_t i = 0; i + 1 < c.samples.size(); i += 2) {
+                c.samples[i] = static_cast<std::int16_t>(std::lround(c.samples[i] * left));
+                c.samples[i + 1] = static_cast<std::int16_t>(std::lround(c.samples[i + 1] * right));
+            }
+            c.copy = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
+                                       static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
+            if (c.copy) playing = c.copy;
+        }
+        Mix_PlayChannel(slot, playing, loop ? -1 : 0);
+    }
+
+private:
+    struct Channel {
+        Mix_Chunk* chunk = nullptr;  // the file's sound as loaded
+        Mix_Chunk* copy = nullptr;   // the scaled samples last played, when they differ
+        std::vector<std::int16_t> samples;
+        int volume = 0;  // hundredths of a decibel, 0 full
+        int pan = 0;     // -10000 left to 10000 right
+    };
+    bool opened = false;
+    std::array<Channel, slots> channels{};
+
+    bool valid(int slot, std::string& error) const {
+        if (!opened) error = "the sound device is not open";
+        else if (slot < 0 || slot >= slots) error = "there is no sound slot " + std::to_string(slot);
+        else return true;
+        return false;
+    }
+
+    static void dropcopy(Channel& c) {
+        if (c.copy) Mix_FreeChunk(c.copy);  // frees the wrapper only; the samples are ours
+        c.copy = nullptr;
+    }
+
+    // Stops the slot and forgets its sound.
+    void release(int slot) {
+        Channel& c = channels[slot];
+        Mix_HaltChannel(slot);
+        dropcopy(c);
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+        c = Channel{};
+    }
+
+    void close() {
+        if (!opened) return;
+        for (int slot = 0; slot < slots; slot++) release(slot);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened = false;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> makemixersound() { return std::make_unique<MixerSound>(); }

@@ -1,0 +1,21 @@
+// Creating the real outside parts that the front ends hand to the game: voice, screen-reader link, sound.
+#pragma once
+
+#include <memory>
+
+#include "sound/sound_device.h"
+#include "speech/voice.h"
+
+// Whether the voice may start a speech-dispatcher of its own when none is running.
+enum class Autospawn { no, yes };
+
+// Speech channel 0 on speech-dispatcher, at SPEECHD_ADDRESS when that is set. Nothing connects
+// before the game's own open().
+std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn = Autospawn::yes);
+
+// Speech channel 3: the Orca screen reader's service on the session D-Bus. No call waits longer
+// than `timeoutms` for an answer.
+std::unique_ptr<ScreenReader> makescreenreaderlink(int timeoutms = 250);
+
+// The sound device on SDL2_mixer: 50 slots, each its own mixer channel. Destroy it before SDL_Quit.
+std::unique_ptr<SoundDevice> makemixersound();

@@ -1,0 +1,201 @@
+// Private outside services for the tests: a speech-dispatcher daemon, a D-Bus session bus and an
+// Orca stand-in, each a direct child of the test, ended with kill and wait.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+
+// Waits until `done` holds, checking every few milliseconds; false when `seconds` pass first.
+inline bool waituntil(const std::function<bool()>& done, double seconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+inline std::string readfile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::string& value) : name(std::move(name)) {
+        if (const char* old = std::getenv(this->name.c_str())) before = old;
+        setenv(this->name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (before) setenv(name.c_str(), before->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name;
+    std::optional<std::string> before;
+};
+
+// A program run as a direct child, its output in a file; ended with SIGTERM and waited for.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::string& output,
+          const std::vector<std::string>& environment = {}) {
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        // Everything the child needs is made before the fork, which leaves it only system calls.
+        for (char** e = environ; *e; e++) {
+            const std::string entry = *e;
+            bool replaced = false;
+            for (const std::string& mine : environment)
+                replaced = replaced || entry.compare(0, mine.find('=') + 1, mine, 0, mine.find('=') + 1) == 0;
+            if (!replaced) variables.push_back(entry);
+        }
+        for (const std::string& mine : environment) variables.push_back(mine);
+        std::vector<char*> envp;
+        for (std::string& v : variables) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        pid = fork();
+        if (pid == 0) {
+            if (fd >= 0) {
+                dup2(fd, 1);
+                dup2(fd, 2);
+            }
+            execvpe(args[0], args.data(), envp.data());
+            _exit(127);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    ~Child() { stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid > 0; }
+    bool running() {
+        if (pid <= 0) return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            pid = -1;
+            return false;
+        }
+        return true;
+    }
+    void signal(int number) {
+        if (pid > 0) kill(pid, number);
+    }
+    void stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGCONT);  // a stopped child cannot act on SIGTERM
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+
+private:
+    pid_t pid = -1;
+    std::vector<std::string> variables;
+};
+
+// A speech-dispatcher daemon of our own on a socket in a temporary folder, logging at level 5
+// and speaking into ALSA's null device.
+class SpeechDaemon {
+public:
+    SpeechDaemon() {
+        const std::string d = folder.path;
+        std::filesystem::create_directories(d + "/conf/modules");
+        std::filesystem::create_directories(d + "/log");
+        std::filesystem::copy_file("/etc/speech-dispatcher/modules/espeak-ng.conf",
+                                   d + "/conf/modules/espeak-ng.conf");
+        std::ofstream(d + "/conf/speechd.conf") << "LogLevel 5\n"
+                                                << "LogDir \"" << d << "/log\"\n"
+                                                << "CommunicationMethod \"unix_socket\"\n"
+                                                << "SocketPath \"" << d << "/sock\"\n"
+                                                << "AudioOutputMethod \"alsa\"\n"
+                                                << "AudioALSADevice \"null\"\n"
+                                                << "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                                << "DefaultModule espeak-ng\n"
+                                                << "DefaultLanguage \"en\"\n";
+        daemon.emplace(std::vector<std::string>{"speech-dispatcher", "-s", "-t", "0", "-C", d + "/conf", "-l", "5",
+                                                "-L", d + "/log", "-c", "unix_socket", "-S", d + "/sock", "-P",
+                                                d + "/pid"},
+                       d + "/output.txt", std::vector<std::string>{"HOME=" + d});
+        ready = waituntil([this] { return log().find("waiting for clients") != std::string::npos; }, 10);
+    }
+
+    std::string address() const { return "unix_socket:" + folder.path + "/sock"; }
+    std::string log() const { return readfile(folder.path + "/log/speech-dispatcher.log"); }
+    // True once the daemon has logged that line of data from a client, within a few seconds.
+    bool received(const std::string& data) const {
+        return waituntil([&] { return log().find("DATA:|" + data + "\r\n") != std::string::npos; });
+    }
+    // True once the daemon has queued the text with the priority message.
+    bool queued(const std::string& text) const {
+        return waituntil(
+            [&] { return log().find("Queueing message |" + text + "| with priority 2") != std::string::npos; });
+    }
+    void stop() { daemon->stop(); }
+    void pause() { daemon->signal(SIGSTOP); }
+
+    TempFolder folder;
+    std::optional<Child> daemon;
+    bool ready = false;
+};
+
+// A private D-Bus session bus.
+class SessionBus {
+public:
+    SessionBus() {
+        daemon.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--address=unix:path=" + folder.path +
+                                                "/bus", "--nofork", "--print-address=1"},
+                       folder.path + "/output.txt");
+        ready = waituntil([this] { return std::filesystem::exists(folder.path + "/bus"); });
+    }
+    std::string address() const { return "unix:path=" + folder.path + "/bus"; }
+
+    TempFolder folder;
+    std::optional<Child> daemon;
+    bool ready = false;
+};
+
+// The stand-in Orca service on a bus, logging each call it receives.
+class OrcaStandin {
+public:
+    OrcaStandin(const SessionBus& bus, const std::string& name, const std::string& version, bool hang = false)
+        : logpath(bus.folder.path + "/" + name + ".log") {
+        std::vector<std::string> argv{VANTREL_ORCA_STANDIN, name, version, logpath};
+        if (hang) argv.push_back("hang");
+        service.emplace(argv, logpath + ".out", std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus.address()});
+        ready = waituntil([this] { return log().find("ready\n") != std::string::npos; });
+    }
+    std::string log() const { return readfile(logpath); }
+    bool got(const std::string& line) const {
+        return waituntil([&] { return log().find(line + "\n") != std::string::npos; }, 2);
+    }
+
+    std::string logpath;
+    std::optional<Child> service;
+    bool ready = false;
+};
