@@ -120,3 +120,25 @@ TEST(EnemyReview, status_words_come_before_the_health) {
         EXPECT_EQ(board.lines("say").back().substr(0, c.opening.size()), c.opening) << c.status;
     }
 }
+
+TEST(EnemyReview, the_plan_sentences_follow_the_action) {
+    struct Case {
+        std::string action, plans;
+    };
+    const std::vector<Case> cases = {
+        {"[Fight]", "she will fight when you end your turn.  "},
+        {"[Reload]", "she will reload her gun when you end your turn.  "},
+        {"[Loaded]", "she will finish reloading and aim her gun when you end your turn.  "},
+        {"[Shoot,3,4]", "she will fire her gun at location C 4 when you end your turn.  "},
+        {"[Kick West]", ""},  // a planner's deed stays a surprise
+    };
+    for (const Case& c : cases) {
+        EnemyBoard board;
+        board.hero("Ann", 1, 1);
+        const int vicky = board.g.newmob("Vicky", "F", 3, 16, 2, 2, 4, 6, c.action, 0, "");
+        board.g.cursora = board.g.cursorb = 2;
+        board.g.mobcheck();
+        ASSERT_EQ(board.g.looked, vicky);
+        EXPECT_EQ(board.lines("say").back(), "Vicky has 16 health, fighting skill 4. " + c.plans) << c.action;
+    }
+}

@@ -139,3 +139,19 @@ TEST(Gunfire, a_death_with_no_hero_in_the_first_slots_earns_nobody_a_point) {
     EXPECT_LE(board[tony].health, 0);
     EXPECT_EQ(board[1].earned + board[2].earned + board[3].earned, 0);
 }
+
+TEST(Gunfire, the_whole_sentences_of_the_cycle) {
+    EnemyBoard board(4, 3);
+    const int ann = board.hero("Ann", 2, 3);
+    const int vicky = board.g.newmob("Vicky", "F", 3, 16, 4, 1, 4, 6, "[Reload]", 0, "");
+    board[vicky].target = ann;
+    board.g.random.seed(seedfirstdraw(7, 6));
+    EXPECT_EQ(board.g.gunreload(vicky), "Vicky loads her gun.  ");
+    board.g.random.seed(seedfirstdraw(7, 1));
+    board[vicky].action = "[Reload]";
+    EXPECT_EQ(board.g.gunreload(vicky), "Vicky moves to C, 1 and loaded her gun.  ");
+    EXPECT_EQ(board.g.gunaim(vicky), "Vicky aims her gun at Ann, at B, 3.  ");
+    EXPECT_EQ(board.g.gunshoot(vicky), "Vicky fires her gun at location B, 3.  Ann was shot by Vicky, suffering 6 damage.  ");
+    board[vicky].action = "[Shoot,1,1]";
+    EXPECT_EQ(board.g.gunshoot(vicky), "Vicky fires her gun at location A, 1, but hits nothing.  ");
+}
