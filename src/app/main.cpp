@@ -3,9 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/devices.h"
 #include "app/folders.h"
 #include "app/options.h"
 #include "platform/script/script.h"
+#include "platform/terminal/terminal_run.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = parsecommandline(argc, argv);
@@ -17,20 +19,26 @@ int main(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
+    if (line.keytest) return runkeytest();
 
-    ScriptOptions options;
-    options.apppath = line.dir.empty() ? programfolder() : line.dir;
-    options.datapath = line.dir.empty() ? datafolder(options.apppath) : line.dir;
-    options.seed = line.seeded ? line.seed
-                               : static_cast<unsigned long long>(
-                                     std::chrono::system_clock::now().time_since_epoch().count());
-    options.novoice = line.novoice;
-    options.noscreenreader = line.noscreenreader;
+    const std::string apppath = line.dir.empty() ? programfolder() : line.dir;
+    const std::string datapath = line.dir.empty() ? datafolder(apppath) : line.dir;
+    const unsigned long long seed =
+        line.seeded ? line.seed
+                    : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
 
     if (!line.scripted) {
-        std::cerr << "vantrel: no interactive front end in this build; reading keys from standard input\n";
-        return runscript(std::cin, std::cout, std::cerr, options);
+        Devices devices = makedevices(line.novoice, line.noscreenreader);
+        return runterminal(TerminalOptions{apppath, datapath, seed}, *devices.voice, *devices.screenreader,
+                           *devices.sound);
     }
+
+    ScriptOptions options;
+    options.apppath = apppath;
+    options.datapath = datapath;
+    options.seed = seed;
+    options.novoice = line.novoice;
+    options.noscreenreader = line.noscreenreader;
     if (line.script == "-") return runscript(std::cin, std::cout, std::cerr, options);
     std::ifstream script(line.script);
     if (!script) {

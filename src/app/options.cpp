@@ -6,6 +6,9 @@
 
 const char* usage() {
     return "Usage: vantrel [options]\n"
+           "Plays Vantrel in this terminal: every sentence is spoken and printed on a line of its own.\n"
+           "The keys are in readme.txt beside the program.\n"
+           "\n"
            "  --script FILE        play the keys of FILE (one a line, - for standard input) and print\n"
            "                       every spoken text, sound, title and dialog, one a line\n"
            "  --seed N             seed the random numbers with the whole number N (default: the clock)\n"
@@ -13,6 +16,8 @@ const char* usage() {
            "                       sounds/ there (default: the program's folder)\n"
            "  --no-voice           start without the voice\n"
            "  --no-screen-reader   start without the screen reader link\n"
+           "  --key-test           show the key code and shift state the game receives for each key\n"
+           "                       pressed (Control+C ends), to see what this terminal can send\n"
            "  --help               print this text\n";
 }
 
@@ -41,6 +46,8 @@ CommandLine parsecommandline(int argc, char** argv) {
             line.novoice = true;
         } else if (arg == "--no-screen-reader") {
             line.noscreenreader = true;
+        } else if (arg == "--key-test") {
+            line.keytest = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

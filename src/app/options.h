@@ -12,6 +12,7 @@ struct CommandLine {
     bool novoice = false;
     bool noscreenreader = false;
     bool help = false;
+    bool keytest = false;  // show the key codes the terminal sends, instead of playing
     std::string error;  // not empty when the command line could not be read
 };
 

@@ -1,0 +1,16 @@
+// The voice, screen-reader link and sound device of a real run, made once for the whole program.
+#pragma once
+
+#include <memory>
+
+#include "sound/sound_device.h"
+#include "speech/voice.h"
+
+struct Devices {
+    std::unique_ptr<Voice> voice;
+    std::unique_ptr<ScreenReader> screenreader;
+    std::unique_ptr<SoundDevice> sound;
+};
+
+// `novoice` and `noscreenreader` leave that part out, as if it could not be reached.
+Devices makedevices(bool novoice, bool noscreenreader);

@@ -1,0 +1,86 @@
+// The terminal's run loop: start-up, then one key at a time until the game ends.
+#include "platform/terminal/terminal_run.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/terminal_window.h"
+#include "state/game_state.h"
+
+namespace {
+
+void onresize(int) { TerminalWindow::resized = 1; }
+
+// Notes a change of size; without SA_RESTART, so that a wait for a key wakes up for it.
+void watchresize() {
+    struct sigaction action {};
+    action.sa_handler = onresize;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGWINCH, &action, nullptr);
+}
+
+}  // namespace
+
+int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
+    TerminalInput input(STDIN_FILENO);
+    const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO);
+    watchresize();
+    TerminalWindow window(input, STDOUT_FILENO, styled);
+    Game game(Platform{&window, &voice, &screenreader, &sound, &window}, options.apppath, options.datapath);
+    window.announce = [&game, &voice](const std::string& text) {
+        if (game.speechmode != 0 || game.sapiok != 1) return;  // a screen reader reads the printed line
+        std::string error;
+        if (!voice.speak(text, error)) game.debuglog("error in sayit: " + error);
+    };
+    game.random.seed(options.seed);
+    game.Form_Load();
+    game.Form_Activate();
+
+    int status = 0;
+    while (!window.ended && !game.ended) {
+        window.doevents();
+        auto pressed = input.next(-1);
+        if (!pressed) {
+            if (input.ended()) break;
+            continue;  // a signal (a new size) woke the wait
+        }
+        if (isinterrupt(*pressed)) {
+            status = 130;
+            break;
+        }
+        const TermKey key = standin(*pressed);
+        if (key.keycode == 0) continue;  // a character with no key of the game
+        if (window.boxkey(key.keycode, key.shift)) continue;
+        game.keypress(key.keycode, key.shift);
+    }
+    terminalmode::leave();
+    return status;
+}
+
+int runkeytest() {
+    TerminalInput input(STDIN_FILENO);
+    const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO);
+    TerminalWindow window(input, STDOUT_FILENO, styled);
+    window.print(styled ? "Press keys to see what the game receives.  Control+C ends."
+                        : "Reading keys from standard input.");
+    int status = 0;
+    for (;;) {
+        auto pressed = input.next(-1);
+        if (!pressed) {
+            if (input.ended()) break;
+            continue;
+        }
+        if (isinterrupt(*pressed)) {
+            status = 130;
+            break;
+        }
+        const TermKey key = standin(*pressed);
+        std::string line = "key " + std::to_string(key.keycode) + " shift " + std::to_string(key.shift);
+        if (key.keycode != pressed->keycode || key.shift != pressed->shift)
+            line += " (from key " + std::to_string(pressed->keycode) + " shift " + std::to_string(pressed->shift) + ")";
+        window.print(line);
+    }
+    terminalmode::leave();
+    return status;
+}

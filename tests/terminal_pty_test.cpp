@@ -1,0 +1,104 @@
+// The terminal front end driven through a pseudo-terminal: the program's keys, its printed mirror,
+// and a terminal put back as it was however the program ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/terminal/terminal_mode.h"
+#include "pty_session.h"
+
+namespace {
+
+const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
+
+std::vector<std::string> game(const TempFolder& folder) {
+    return {VANTREL_BINARY, "--dir", folder.path, "--seed", "5"};
+}
+
+}  // namespace
+
+TEST(TerminalPty, TheWelcomeIsPrintedOnALineOfItsOwnWithExtendedKeysAskedFor) {
+    TempFolder folder;
+    PtySession session(game(folder));
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.waitfor(welcome + "\r\n")) << session.output;
+    EXPECT_NE(session.output.find(terminalmode::entersequence), std::string::npos);
+    EXPECT_NE(session.output.find("\x1b[>4;2m"), std::string::npos);  // modifyOtherKeys
+    EXPECT_NE(session.output.find("\x1b[>1u"), std::string::npos);    // CSI-u
+    const struct termios running = session.modes();
+    EXPECT_FALSE(running.c_lflag & ICANON);
+    EXPECT_FALSE(running.c_lflag & ECHO);
+    session.send("\x03");
+    const int status = session.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_TRUE(cooked(session.modes()));
+    EXPECT_NE(session.output.find(terminalmode::leavesequence), std::string::npos);
+}
+
+TEST(TerminalPty, TheTerminalIsRestoredOnEverySignalThatEndsTheProgram) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGABRT}) {
+        TempFolder folder;
+        PtySession session(game(folder));
+        ASSERT_TRUE(session.waitfor(welcome)) << sig;
+        ASSERT_FALSE(session.modes().c_lflag & ICANON) << sig;
+        kill(session.pid, sig);
+        const int status = session.wait();
+        ASSERT_NE(status, -1) << "still running after signal " << sig;
+        // Ended by the signal itself, or by the sanitizer's report of it; never left running.
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) << sig;
+        EXPECT_TRUE(cooked(session.modes())) << "signal " << sig;
+        EXPECT_NE(session.output.find(terminalmode::leavesequence), std::string::npos) << sig;
+    }
+}
+
+TEST(TerminalPty, EscapeSequencesReachTheGameAsKeyCodes) {
+    // The key test prints what the game receives for each key; one key at a time, as typed.
+    struct Typed {
+        std::string bytes;
+        std::string shown;
+    };
+    const std::vector<Typed> typed = {
+        {"e", "key 69 shift 0"},
+        {"E", "key 69 shift 1"},
+        {"]", "key 221 shift 0"},
+        {"}", "key 221 shift 1"},
+        {"\x1b[B", "key 40 shift 0"},
+        {"\r", "key 13 shift 0"},
+        {"\x1b[27;2;13~", "key 13 shift 1"},
+        {"\x1b[13;2u", "key 13 shift 1"},
+        {"\x1b[27;2;27~", "key 27 shift 1"},
+        {"\x1b[32;2u", "key 32 shift 1"},
+        {"\x1b", "key 27 shift 0"},
+        {"\x1b[5~", "key 33 shift 0"},
+        {"\t", "key 9 shift 0"},
+        {"\x1bOQ", "key 13 shift 1 (from key 113 shift 0)"},
+        {"\x1bOR", "key 32 shift 1 (from key 114 shift 0)"},
+        {"\x1bOS", "key 27 shift 1 (from key 115 shift 0)"},
+        {"\x1b[15~", "key 17 shift 2 (from key 116 shift 0)"},
+        {"\x1bOm", "key 109 shift 0"},
+    };
+    PtySession session({VANTREL_BINARY, "--key-test"});
+    ASSERT_TRUE(session.waitfor("Control+C ends.")) << session.output;
+    for (const Typed& t : typed) {
+        session.send(t.bytes);
+        EXPECT_TRUE(session.waitfor(t.shown + "\r\n")) << t.shown << "\n" << session.output;
+    }
+    session.send("\x03");
+    const int status = session.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+    EXPECT_TRUE(cooked(session.modes()));
+}
+
+TEST(TerminalPty, WithoutATerminalTheGameReadsKeysUntilTheInputEnds) {
+    // Standard input from a pipe: no terminal modes to set, and the end of input ends the game.
+    TempFolder folder;
+    const std::string command = "printf 'x' | '" + std::string(VANTREL_BINARY) + "' --dir '" + folder.path +
+                                "' --seed 1 > '" + folder.path + "/out.txt' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string out = folder.read("out.txt");
+    EXPECT_NE(out.find(welcome + "\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences for a file";
+}
