@@ -103,3 +103,60 @@ TEST(EnemyDeeds, a_chair_hits_the_nearest_hero_in_line) {
     EXPECT_EQ(board[bruiser].action, "");
     EXPECT_EQ(uses(board, bruiser, "Throw"), 2);
 }
+
+TEST(EnemyDeeds, the_report_of_each_deed) {
+    struct Case {
+        const char* what;
+        std::string plan;
+        std::vector<std::pair<int, double>> heroes;  // column in row 3 and health of each hero
+        bool table, chair;
+        std::string report;
+    };
+    // The planner Bruiser stands at C3 with fighting skill 6.
+    const std::vector<Case> cases = {
+        {"a hero thrown onto two others", "[Throw Ann East]", {{3, 20}, {4, 20}, {4, 20}}, false, false,
+         "Bruiser picks up Ann and throws her East.  Bob and Cat was knocked over as Ann came crashing down."},
+        {"a hero thrown onto nobody", "[Throw Ann West]", {{3, 20}}, false, false,
+         "Bruiser picks up Ann and throws her West."},
+        {"a table onto two heroes", "[Throw table West]", {{2, 5}, {2, 8}}, true, false,
+         "Bruiser picks up a table and throws it West.  Ann and Bob was knocked over as the table came crashing "
+         "down.  Ann was knocked unconscious.  The table has splintered into scraps of wood."},
+        {"a kick", "[Kick East]", {{4, 20}}, false, false,
+         "Bruiser jump kicked to the East, knocking Ann back and dazing her.  Ann suffered 6 damage."},
+        {"a knock-out kick", "[Kick East]", {{4, 6}}, false, false,
+         "Bruiser jump kicked to the East, knocking Ann back and dazing her.  Ann suffered 6 damage and was knocked "
+         "unconscious."},
+        {"a kick at nobody", "[Kick West]", {{4, 20}}, false, false,
+         "Bruiser jump kicked to the West, but missed his target."},
+        {"a chair at a hero", "[Throw chair East]", {{5, 4}}, false, true,
+         "Bruiser grabs a chair and hurls it East.  Ann was hit by it and suffered 4 damage.  Ann was knocked "
+         "unconscious by the impact."},
+        {"a chair at nobody", "[Throw chair West]", {{5, 4}}, false, true, "Bruiser grabs a chair and hurls it West."},
+    };
+    for (const Case& c : cases) {
+        EnemyBoard board;
+        const char* names[] = {"Ann", "Bob", "Cat"};
+        for (size_t k = 0; k < c.heroes.size(); k++) board.hero(names[k], c.heroes[k].first, 3, c.heroes[k].second);
+        if (c.table) board.g.newitem("Table", 3, 3, 1);
+        if (c.chair) board.g.newitem("Chair", 3, 3, 1);
+        const int bruiser = planner(board, 3, 3, c.plan);
+        board.g.doenemyoption(bruiser, board[bruiser].action);
+        ASSERT_EQ(board.g.List1.count(), 1) << c.what;
+        EXPECT_EQ(board.g.List1.item(0), c.report) << c.what;
+    }
+}
+
+TEST(EnemyDeeds, a_thrown_table_lands_and_a_hurled_chair_lands_on_the_hero_it_hit) {
+    EnemyBoard board;
+    board.hero("Ann", 3, 1);
+    board.g.newitem("Table", 3, 3, 2);
+    board.g.newitem("Chair", 3, 3, 2);
+    const int bruiser = planner(board, 3, 3, "[Throw table North]");
+    board.g.doenemyoption(bruiser, "[Throw table North]");
+    EXPECT_EQ(board.g.Item[1].b, 2);
+    EXPECT_EQ(board.g.Item[1].health, 1);
+    board.g.doenemyoption(bruiser, "[Throw chair North]");
+    EXPECT_EQ(board.g.Item[2].b, 1);
+    EXPECT_EQ(board.g.Item[2].health, 1);
+    EXPECT_EQ(board[1].health, 16);
+}

@@ -168,3 +168,20 @@ TEST(EnemyOptions, a_dazed_enemy_plans_nothing_but_a_fight) {
     board.g.listenemyoptions(tony);
     EXPECT_EQ(board.g.List3.lines, (std::vector<std::string>{"", "", "[Fight]"}));
 }
+
+TEST(EnemyOptions, every_kick_option_adds_a_kick_toward_each_side_with_a_hero) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 2, 3);
+    board.hero("Bob", 3, 4);
+    board.hero("Cat", 3, 4);
+    const int tony = board.enemy("Tony", 4, 3, 3);
+    board[tony].abilitycount = 0;
+    board.g.give(tony, "Kick", 2);
+    board[tony].target = ann;
+    board.g.listenemyoptions(tony);
+    // One "Kick " option per hero beside: three options, each adding the West and the South kick.
+    EXPECT_EQ(board.g.List3.lines,
+              (std::vector<std::string>{"[Kick West]", "[Kick South]", "[Kick West]", "[Kick South]", "[Kick West]",
+                                        "[Kick South]", "", ""}));
+    EXPECT_EQ(board.g.listmob, 0);
+}

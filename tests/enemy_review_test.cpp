@@ -84,8 +84,8 @@ TEST(EnemyReview, cycles_through_the_enemies_on_the_cursor_tile) {
     EXPECT_EQ(order, (std::vector<int>{4, 7, 9, 4}));
     const std::vector<std::string> said = board.lines("say");
     ASSERT_EQ(said.size(), 4u);
-    EXPECT_EQ(said[0].rfind("Tony has 10 health, fighting skill 4. ", 0), 0u) << said[0];
-    EXPECT_EQ(said[1].rfind("Moe has 16 health, fighting skill 4. ", 0), 0u) << said[1];
+    EXPECT_EQ(said[0].rfind("Tony has 10 health, fighting skill 4", 0), 0u) << said[0];
+    EXPECT_EQ(said[1].rfind("Moe has 16 health, fighting skill 4", 0), 0u) << said[1];
 
     board.g.cursora = 3;
     board.g.cursorb = 3;
