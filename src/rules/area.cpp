@@ -1,9 +1,188 @@
 // The area and furniture options: Shield, Smoke bombs, Flip table, and the throws.
+#include <cstdlib>
+
+#include "rules/hero_actions.h"
 #include "state/game_state.h"
 
-bool Game::doshield() { return true; }
-bool Game::dosmoke() { return true; }
-bool Game::doflip() { return true; }
-bool Game::dothrowperson(const std::string&) { return true; }
-bool Game::dothrowtable(const std::string&) { return true; }
-bool Game::dothrowchair(const std::string&) { return true; }
+namespace {
+
+bool onboardtile(int a, int b) { return a >= 0 && a < boardslots && b >= 0 && b < boardslots; }
+
+void removeall(std::string& text, const std::string& tag) {
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
+}
+
+}  // namespace
+
+bool Game::doshield() {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    hero.action += "[Shield]";
+    int n = 0;
+    for (int t = 1; t <= mobcount; t++) {
+        if (t == h || Mob[t].health <= 0 || Mob[t].aliance != hero.aliance) continue;
+        Mob[t].action += "[Shield]";
+        n++;
+    }
+    std::string message = hero.name + " raises " + hisorher(hero.gender);
+    if (n == 0)
+        message += " shield for cover.  ";
+    else if (n == 1)
+        message += " shield to cover " + himorher(hero.gender) + "self and an ally.  ";
+    else
+        message += " shield to cover " + himorher(hero.gender) + "self and " + hisorher(hero.gender) + " allies.  ";
+    hero.acted = 1;
+    useup(h, "Shield", 1);
+    list1additem(message);
+    return true;
+}
+
+bool Game::dosmoke() {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    std::string message =
+        hero.name + " throws down a handful of smoke bombs, engulfing the area around " + himorher(hero.gender) + ".  ";
+    int n = 0;
+    // Column by column, then row by row, so the gasping people are named in that order.
+    for (int x = 1; x <= maxa; x++) {
+        for (int y = 1; y <= maxb; y++) {
+            const int d = std::abs(x - hero.a) + std::abs(y - hero.b);
+            if (d > 2 || !onboardtile(x, y)) continue;
+            tiletag[x][y] += "[Smoke][Smoke]";
+            if (d <= 1) tiletag[x][y] += "[Smoke][Smoke]";
+            for (int m = 1; m <= mobcount; m++) {
+                MobRecord& enemy = Mob[m];
+                if (enemy.health <= 0 || enemy.aliance != 2 || enemy.a != x || enemy.b != y) continue;
+                enemy.action.clear();
+                enemy.target = 0;
+                actions::addname(message, n, enemy.name);
+            }
+        }
+    }
+    hero.acted = 1;
+    useup(h, "Smoke bombs", 1);
+    list1additem(joinnames(message, n, " is gasping in the smoke.  ", " are gasping in the smoke.  "));
+    return true;
+}
+
+bool Game::doflip() {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    const int k = finditem(hero.a, hero.b, "Table");
+    if (k < 1 || k >= tableslots) return true;
+    Item[k].health = 0;  // a flipped table is cover now, no longer a table to throw
+    if (onboardtile(hero.a, hero.b)) tiletag[hero.a][hero.b] += "[Table]";
+    hero.acted = 1;
+    return true;
+}
+
+bool Game::dothrowperson(const std::string& option) {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    const actions::Heading* heading = nullptr;
+    for (int t = 1; t <= mobcount; t++) {
+        for (const actions::Heading& way : actions::headings) {
+            if (option != "Throw " + Mob[t].name + way.word) continue;
+            hero.target = t;
+            heading = &way;
+        }
+    }
+    if (heading == nullptr || !actions::usable(*this, hero.target)) return true;
+    const int t = hero.target;
+    MobRecord& thrown = Mob[t];
+    hero.acted = 1;
+    useup(h, "Throw", 1);
+    const int landa = actions::keepcolumn(*this, hero.a + heading->da);
+    const int landb = actions::keeprow(*this, hero.b + heading->db);
+    std::string message = hero.name + " hurls " + thrown.name + heading->word + ".  ";
+    // The people already on the landing tile are knocked over before the thrown one arrives, so the
+    // thrown one is among them only when thrown against the edge onto its own tile.
+    int n = 0;
+    for (int m = 1; m <= mobcount; m++) {
+        MobRecord& enemy = Mob[m];
+        if (!enemy.status.empty() || enemy.health <= 0 || enemy.aliance != 2 || enemy.a != landa || enemy.b != landb)
+            continue;
+        enemy.status += "[Dazed]";
+        enemy.action.clear();
+        actions::addname(message, n, enemy.name);
+    }
+    thrown.a = landa;
+    thrown.b = landb;
+    thrown.action.clear();
+    thrown.target = 0;
+    thrown.status += "[Dazed][Dazed]";
+    removeall(thrown.status, "[Pinned]");  // torn free of the knife
+    list1additem(joinnames(message, n, " was knocked over as " + thrown.name + " came crashing down.  ",
+                           " were knocked over as " + thrown.name + " came crashing down.  "));
+    return true;
+}
+
+bool Game::dothrowtable(const std::string& option) {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    const actions::Heading* heading = actions::headingof(option);
+    const int k = finditem(hero.a, hero.b, "Table");
+    if (heading == nullptr || k < 1 || k >= tableslots) return true;
+    hero.acted = 1;
+    useup(h, "Throw", 1);
+    std::string message = hero.name + " lifts and throws a table" + heading->word + ".  ";
+    const int landa = actions::keepcolumn(*this, hero.a + heading->da);
+    const int landb = actions::keeprow(*this, hero.b + heading->db);
+    std::string knockedout;
+    int n = 0, out = 0;
+    for (int m = 1; m <= mobcount; m++) {
+        MobRecord& enemy = Mob[m];
+        if (enemy.health <= 0 || enemy.aliance != 2 || enemy.a != landa || enemy.b != landb) continue;
+        enemy.status += "[Dazed]";
+        enemy.action.clear();
+        actions::addname(message, n, enemy.name);
+        enemy.health -= 6;
+        if (enemy.health <= 0) {
+            actions::addname(knockedout, out, enemy.name);
+            hero.earned += 1;
+        }
+    }
+    Item[k].a = landa;
+    Item[k].b = landb;
+    Item[k].health -= 1;
+    message = joinnames(message, n, " was knocked over by the incoming table, suffering 6 damage.  ",
+                        " were knocked over by the incoming table, suffering 6 damage.  ");
+    if (!knockedout.empty()) message += joinnames(knockedout, out, " was knocked unconscious.  ", " were knocked unconscious.  ");
+    if (Item[k].health <= 0) message += "The table has splintered into scraps of wood.  ";
+    list1additem(message);
+    return true;
+}
+
+bool Game::dothrowchair(const std::string& option) {
+    const int h = selected;
+    MobRecord& hero = Mob[h];
+    const actions::Heading* heading = actions::headingof(option);
+    const int k = finditem(hero.a, hero.b, "Chair");
+    if (heading == nullptr || k < 1 || k >= tableslots) return true;
+    hero.acted = 1;
+    useup(h, "Throw", 1);
+    std::string message = hero.name + " grabs a chair and hurls it" + heading->word + ".  ";
+    // The chair flies from the next tile to the edge and stops at the first enemy in its way.
+    int hit = 0;
+    for (int a = hero.a + heading->da, b = hero.b + heading->db; hit == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
+         a += heading->da, b += heading->db) {
+        for (int m = 1; m <= mobcount && hit == 0; m++)
+            if (Mob[m].health > 0 && Mob[m].aliance == 2 && Mob[m].a == a && Mob[m].b == b) hit = m;
+    }
+    if (hit != 0) {
+        MobRecord& enemy = Mob[hit];
+        enemy.health -= 4;
+        enemy.status += "[Dazed]";
+        enemy.action.clear();
+        message += enemy.name + " was hit by it and suffered 4 damage.  ";
+        if (enemy.health <= 0) {
+            message += enemy.name + " was knocked unconscious by the impact.  ";
+            hero.earned += 1;
+        }
+        Item[k].a = enemy.a;
+        Item[k].b = enemy.b;
+        Item[k].health -= 1;
+    }
+    list1additem(message);
+    return true;
+}
