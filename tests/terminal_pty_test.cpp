@@ -2,6 +2,8 @@
 // and a terminal put back as it was however the program ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@ namespace {
 
 const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
+// The game with sound on SDL's dummy driver and no voice or screen reader to reach.
 std::vector<std::string> game(const TempFolder& folder) {
-    return {VANTREL_BINARY, "--dir", folder.path, "--seed", "5"};
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return {VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-voice", "--no-screen-reader"};
 }
 
 }  // namespace
@@ -95,8 +99,9 @@ TEST(TerminalPty, EscapeSequencesReachTheGameAsKeyCodes) {
 TEST(TerminalPty, WithoutATerminalTheGameReadsKeysUntilTheInputEnds) {
     // Standard input from a pipe: no terminal modes to set, and the end of input ends the game.
     TempFolder folder;
-    const std::string command = "printf 'x' | '" + std::string(VANTREL_BINARY) + "' --dir '" + folder.path +
-                                "' --seed 1 > '" + folder.path + "/out.txt' 2>&1";
+    const std::string command = "printf 'x' | SDL_AUDIODRIVER=dummy '" + std::string(VANTREL_BINARY) +
+                                "' --no-voice --no-screen-reader --dir '" + folder.path + "' --seed 1 > '" +
+                                folder.path + "/out.txt' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     const std::string out = folder.read("out.txt");
     EXPECT_NE(out.find(welcome + "\n"), std::string::npos) << out;

@@ -1,7 +1,8 @@
-// Choosing the real outside parts: the ones this build has, otherwise stand-ins that do nothing.
+// Choosing the real outside parts: speech-dispatcher, the Orca link and SDL2_mixer, or a part that
+// is never there when the command line leaves it out.
 #include "app/devices.h"
 
-#include "platform/memory/memory_platform.h"
+#include "platform/outside.h"
 
 namespace {
 
@@ -28,20 +29,12 @@ public:
     }
 };
 
-// Checks and loads the sound files like a real device, and plays them nowhere.
-class SilentSound : public MemorySound {
-public:
-    void play(int, bool) override {}
-};
-
 }  // namespace
 
 Devices makedevices(bool novoice, bool noscreenreader) {
-    (void)novoice;
-    (void)noscreenreader;
     Devices devices;
-    devices.voice = std::make_unique<AbsentVoice>();
-    devices.screenreader = std::make_unique<AbsentScreenReader>();
-    devices.sound = std::make_unique<SilentSound>();
+    devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
+    devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
+    devices.sound = makemixersound();
     return devices;
 }
