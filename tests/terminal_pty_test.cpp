@@ -10,6 +10,7 @@
 #include "harness.h"
 #include "platform/terminal/terminal_mode.h"
 #include "pty_session.h"
+#include "services.h"
 
 namespace {
 
@@ -106,4 +107,20 @@ TEST(TerminalPty, WithoutATerminalTheGameReadsKeysUntilTheInputEnds) {
     const std::string out = folder.read("out.txt");
     EXPECT_NE(out.find(welcome + "\n"), std::string::npos) << out;
     EXPECT_EQ(out.find('\x1b'), std::string::npos) << "no escape sequences for a file";
+}
+
+TEST(TerminalPty, TheWelcomeIsSpokenThroughSpeechDispatcherAndPrinted) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready) << daemon.log();
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PtySession session({VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-screen-reader"});
+    ASSERT_TRUE(session.waitfor(welcome + "\r\n")) << session.output;
+    EXPECT_TRUE(daemon.queued(welcome)) << daemon.log();
+    // With the voice speaking, the title is left alone.
+    EXPECT_EQ(session.output.find("\x1b]2;Welcome"), std::string::npos);
+    session.send("\x03");
+    EXPECT_NE(session.wait(), -1);
+    EXPECT_TRUE(cooked(session.modes()));
 }
