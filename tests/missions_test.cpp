@@ -324,3 +324,31 @@ TEST_F(MissionTest, a_second_mission_in_one_run_keeps_no_arrival_counter_or_abil
     EXPECT_EQ(g.Mob[9].spawntime, 3);
     EXPECT_EQ(g.Mob[12].spawntime, 6);
 }
+
+// The late enemies of two missions played one after the other arrive at their own turns.
+TEST_F(MissionTest, two_missions_in_one_run_both_get_their_late_arrivals_on_time) {
+    recruit(g, 1, "Kara", 2);
+    g.Mob[1].maxhealth = 1000;
+    g.turn = 5;  // as a longer earlier mission would leave it
+    begin(1);
+    ASSERT_EQ(g.Mob[6].name, "Punk Carlos");
+    for (int t = 1; t <= 3; t++) {
+        EXPECT_EQ(g.Mob[6].health, 0) << "before the end of turn " << t;
+        g.endturn();
+        EXPECT_EQ(g.turn, t);
+    }
+    EXPECT_EQ(g.Mob[6].health, 5);
+    EXPECT_NE(g.listtext.find("Punk Carlos emerges from the back room, after hearing the scuffle."), std::string::npos);
+
+    begin(2);
+    ASSERT_EQ(g.Mob[8].name, "Mobster Al");
+    ASSERT_EQ(g.Mob[9].name, "Mobster Tito");
+    for (int t = 1; t <= 7; t++) {
+        EXPECT_EQ(g.Mob[8].health + g.Mob[9].health, 0) << "before the end of turn " << t;
+        g.endturn();
+    }
+    EXPECT_EQ(g.turn, 7);
+    EXPECT_EQ(g.Mob[8].health, 8);
+    EXPECT_EQ(g.Mob[9].health, 8);
+    EXPECT_NE(g.listtext.find("Mobster Tito follows his driver Al in from outside."), std::string::npos);
+}

@@ -11,8 +11,7 @@ const std::vector<std::string> tattooparlor = {
     "Another typical night in the city.  Rain drums on the rooftops, and somewhere far below a car alarm "
     "whines.  Here the wail of police sirens is as common as thunder.",
     "$A, on $AHIS nightly patrol, crouches at the edge of a rooftop above the old market.  Distant voices drift "
-    "up from the streets below, broken by bursts of laughter.  Something in the sound makes $AHE stop and "
-    "listen.",
+    "up from the streets below, broken by bursts of laughter.  Frowning, $AHE stops to listen.",
     "Could this be a group of drunkards stumbling home from the bars?  $A holds still and listens harder.  "
     "Beneath the laughter, a thin voice is pleading for help.  Someone is in trouble.",
     "Leaping between buildings, $A races toward the voices.  In a narrow alley an old man lies beaten on the wet "
