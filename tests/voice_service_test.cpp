@@ -82,6 +82,17 @@ TEST(SpeechdVoice, EachTextCancelsOnlyOurOwnSpeechFirst) {
     EXPECT_EQ(log.find("STOP ALL"), std::string::npos);
 }
 
+TEST(SpeechdVoice, ANameThatIsNotUtf8IsStillSpoken) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    auto voice = makespeechvoice(Autospawn::no);
+    ASSERT_TRUE(voice->open());
+    std::string error;
+    EXPECT_TRUE(voice->speak("Ren\xE9 is ready.", error)) << error;
+    EXPECT_TRUE(daemon.queued("Ren\xEF\xBF\xBD is ready."));
+}
+
 TEST(SpeechdVoice, RatesOneToTenSpanTheDaemonsScale) {
     SpeechDaemon daemon;
     ASSERT_TRUE(daemon.ready);

@@ -59,7 +59,7 @@ public:
         disconnect();
         dbus_threads_init_default();
         Error error;
-        bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error.error);
+        bus = connect(error);
         if (!bus) return false;
         dbus_connection_set_exit_on_disconnect(bus, FALSE);
         for (const Service& candidate : services) {
@@ -146,6 +146,21 @@ private:
             return false;
         }
         return false;
+    }
+
+    // The session bus as the environment names it now: libdbus would remember the first address
+    // it saw for the whole process.
+    static DBusConnection* connect(Error& error) {
+        const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!address || !*address) return dbus_bus_get_private(DBUS_BUS_SESSION, &error.error);
+        DBusConnection* connection = dbus_connection_open_private(address, &error.error);
+        if (!connection) return nullptr;
+        if (!dbus_bus_register(connection, &error.error)) {
+            dbus_connection_close(connection);
+            dbus_connection_unref(connection);
+            return nullptr;
+        }
+        return connection;
     }
 
     // The major version from GetVersion's answer ("50.1 ..."); 0 when there is none.

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/outside.h"
+#include "platform/utf8text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ public:
         // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
         if (spd_cancel(connection) != 0) return failed("speech-dispatcher did not cancel the speech", error);
         if (text.empty()) return true;
-        if (spd_say(connection, SPD_MESSAGE, text.c_str()) < 0)
+        if (spd_say(connection, SPD_MESSAGE, validutf8(text).c_str()) < 0)
             return failed("speech-dispatcher refused the text", error);
         return true;
     }
@@ -126,3 +127,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn) { return std::make_unique<SpeechdVoice>(autospawn); }
+
+// For LeakSanitizer builds: libspeechd loses a string of its own each time a connection cannot
+// be made, and glib serves only libspeechd in this program. Kept in this file so that it is
+// linked wherever the voice is.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }

@@ -1,0 +1,164 @@
+// The sound device on SDL2_mixer, heard through SDL's disk audio driver, which writes the mix to a file.
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/outside.h"
+#include "services.h"
+#include "wavefiles.h"
+
+namespace {
+
+const std::string programfolder = std::filesystem::path(VANTREL_BINARY).parent_path().string();
+
+// SDL's disk driver, capturing to a file in a folder of the test's own.
+struct DiskAudio {
+    TempFolder folder;
+    ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv file{"SDL_DISKAUDIOFILE", folder.path + "/mix.raw"};
+    std::string captured() const { return readfile(folder.path + "/mix.raw"); }
+};
+
+// A steady tone at half of full scale on both sides, a quarter of a second long.
+std::string tonefile() {
+    std::string bytes = "RIFF";
+    auto put = [&bytes](unsigned v, int size) {
+        for (int i = 0; i < size; i++) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const unsigned frames = 22050 / 4;
+    put(36 + frames * 4, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(2, 2), put(22050, 4), put(88200, 4), put(4, 2), put(16, 2);
+    bytes += "data";
+    put(frames * 4, 4);
+    for (unsigned i = 0; i < frames; i++) {
+        const auto s = static_cast<std::int16_t>(std::lround(16384 * std::sin(2 * 3.14159265 * 441 * i / 22050.0)));
+        put(static_cast<std::uint16_t>(s), 2);
+        put(static_cast<std::uint16_t>(s), 2);
+    }
+    return bytes;
+}
+
+// The loudest left and right samples from byte `from` of a capture on (up to byte `to`).
+std::pair<int, int> peaks(const std::string& capture, size_t from, size_t to = std::string::npos) {
+    int left = 0, right = 0;
+    const std::vector<std::int16_t> samples = rawsamples(capture.substr(0, to), from);
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+        left = std::max(left, std::abs(static_cast<int>(samples[i])));
+        right = std::max(right, std::abs(static_cast<int>(samples[i + 1])));
+    }
+    return {left, right};
+}
+
+}  // namespace
+
+TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
+    DiskAudio audio;
+    TempFolder data;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    auto sound = makemixersound();
+    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    game.random.seed(1);
+    game.Form_Load();
+    ASSERT_FALSE(window.ended) << "the sound device did not open";
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
+
+    const size_t before = audio.captured().size();
+    EXPECT_EQ(peaks(audio.captured(), 0), std::make_pair(0, 0));  // silence until a sound plays
+    game.playsound("/sounds/menu/enter.wav");
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200 / 4; }));
+    const std::string capture = audio.captured();
+    const auto [left, right] = peaks(capture, before);
+    EXPECT_GT(left, 32767 / 10);
+    EXPECT_EQ(left, right);  // centred
+    // The first sound sample arrives within a few short buffers of the call.
+    const std::vector<std::int16_t> samples = rawsamples(capture, before);
+    const size_t first = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }) -
+                         samples.begin();
+    EXPECT_LT(first / 2.0 / 22050, 0.05);
+    EXPECT_TRUE(std::filesystem::exists(data.path + "/debuglog.txt") == false);
+}
+
+TEST(MixerSound, VolumeAndPanBecomeLinearGainsOnEachSide) {
+    const struct {
+        int volume, pan;
+        double left, right;  // share of the tone's level on each side
+    } cases[] = {
+        {0, 0, 1, 1},         {-600, 0, 0.501, 0.501}, {0, -2000, 1, 0.1},      {0, 2000, 0.1, 1},
+        {-2000, 600, 0.05, 0.1}, {0, 10000, 0, 1},     {-5000, 0, 0.0032, 0.0032},
+    };
+    DiskAudio audio;
+    TempFolder sounds;
+    sounds.write("tone.wav", tonefile());
+    auto sound = makemixersound();
+    ASSERT_TRUE(sound->open());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.volume) + " " + std::to_string(c.pan));
+        std::string error;
+        ASSERT_TRUE(sound->load(7, sounds.path + "/tone.wav", error)) << error;
+        ASSERT_TRUE(sound->setvolume(7, c.volume, error)) << error;
+        ASSERT_TRUE(sound->setpan(7, c.pan, error)) << error;
+        const size_t before = audio.captured().size();
+        sound->play(7, false);
+        // What was mixed before the call may still be on its way: the middle of the tone is measured.
+        const size_t from = before + 88200 / 16, to = before + 88200 / 6;
+        ASSERT_TRUE(waituntil([&] { return audio.captured().size() > to; }));
+        const auto [left, right] = peaks(audio.captured(), from - from % 4, to - to % 4);
+        EXPECT_NEAR(left, 16384 * c.left, 16384 * 0.02 + 2);
+        EXPECT_NEAR(right, 16384 * c.right, 16384 * 0.02 + 2);
+        sound->stop(7);
+    }
+}
+
+TEST(MixerSound, EachSlotPlaysOnItsOwnAndAReloadStopsTheOldSound) {
+    DiskAudio audio;
+    TempFolder sounds;
+    sounds.write("tone.wav", tonefile());
+    auto sound = makemixersound();
+    ASSERT_TRUE(sound->open());
+    std::string error;
+    EXPECT_FALSE(sound->loaded(3));
+    ASSERT_TRUE(sound->load(3, sounds.path + "/tone.wav", error));
+    ASSERT_TRUE(sound->load(4, sounds.path + "/tone.wav", error));
+    ASSERT_TRUE(sound->setpan(3, -10000, error));
+    ASSERT_TRUE(sound->setpan(4, 10000, error));
+    size_t before = audio.captured().size();
+    sound->play(3, true);
+    sound->play(4, false);
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200 / 8; }));
+    auto [left, right] = peaks(audio.captured(), before);
+    EXPECT_NEAR(left, 16384, 400);  // both at once, one on each side
+    EXPECT_NEAR(right, 16384, 400);
+
+    // Loading the slot again stops its looping sound: soon only silence is written.
+    ASSERT_TRUE(sound->load(3, sounds.path + "/tone.wav", error));
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200; }));
+    before = audio.captured().size();
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200 / 8; }));
+    EXPECT_EQ(peaks(audio.captured(), before), std::make_pair(0, 0));
+
+    EXPECT_FALSE(sound->load(5, sounds.path + "/missing.wav", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(sound->load(50, sounds.path + "/tone.wav", error));
+}
+
+TEST(MixerSound, NoAudioDeviceStopsTheGameWithTheStartUpMessage) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    TempFolder data;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    auto sound = makemixersound();
+    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    game.Form_Load();
+    EXPECT_TRUE(window.ended);
+    bool told = false;
+    for (const std::string& line : recorder.lines) told = told || line.find("Unable to start DirectSound.") != std::string::npos;
+    EXPECT_TRUE(told);
+}
