@@ -124,3 +124,15 @@ TEST(TerminalPty, TheWelcomeIsSpokenThroughSpeechDispatcherAndPrinted) {
     EXPECT_NE(session.wait(), -1);
     EXPECT_TRUE(cooked(session.modes()));
 }
+
+TEST(TerminalPty, ADumbTerminalGetsNoEscapeSequencesButStillRawKeys) {
+    ScopedEnv term("TERM", "dumb");
+    TempFolder folder;
+    PtySession session(game(folder));
+    ASSERT_TRUE(session.waitfor(welcome + "\r\n")) << session.output;
+    EXPECT_FALSE(session.modes().c_lflag & ICANON);
+    session.send("\x03");
+    EXPECT_NE(session.wait(), -1);
+    EXPECT_TRUE(cooked(session.modes()));
+    EXPECT_EQ(session.output.find('\x1b'), std::string::npos) << session.output;
+}

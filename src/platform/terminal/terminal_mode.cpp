@@ -21,6 +21,7 @@ namespace {
 struct termios saved;
 int infd = -1, outfd = -1;
 volatile std::sig_atomic_t entered = 0;
+bool sequences = true;
 
 constexpr int caught[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTSTP, SIGCONT};
 struct sigaction previous[NSIG];
@@ -46,7 +47,7 @@ bool makeraw() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     if (tcsetattr(infd, TCSANOW, &raw) != 0) return false;
-    writeall(outfd, entersequence, sizeof entersequence - 1);
+    if (sequences) writeall(outfd, entersequence, sizeof entersequence - 1);
     entered = 1;
     return true;
 }
@@ -97,6 +98,8 @@ bool enter(int in, int out) {
     if (tcgetattr(in, &saved) != 0) return false;
     infd = in;
     outfd = out;
+    const char* term = std::getenv("TERM");
+    sequences = term && *term && std::strcmp(term, "dumb") != 0;
     install();
     return makeraw();
 }
@@ -104,10 +107,12 @@ bool enter(int in, int out) {
 void leave() {
     if (!entered) return;
     entered = 0;
-    writeall(outfd, leavesequence, sizeof leavesequence - 1);
+    if (sequences) writeall(outfd, leavesequence, sizeof leavesequence - 1);
     tcsetattr(infd, TCSAFLUSH, &saved);
 }
 
 bool active() { return entered != 0; }
+
+bool styled() { return entered != 0 && sequences; }
 
 }  // namespace terminalmode

@@ -13,6 +13,8 @@ bool enter(int in, int out);
 void leave();
 // Whether the terminal is in raw key mode now.
 bool active();
+// Whether the terminal takes escape sequences (the title, extended keys): not when TERM is dumb.
+bool styled();
 
 // The bytes `enter` writes and `leave` writes (the tests look for them).
 extern const char entersequence[];

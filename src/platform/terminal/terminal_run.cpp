@@ -24,7 +24,7 @@ void watchresize() {
 
 int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
     TerminalInput input(STDIN_FILENO);
-    const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO);
+    const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
     Game game(Platform{&window, &voice, &screenreader, &sound, &window}, options.apppath, options.datapath);
@@ -60,9 +60,9 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
 
 int runkeytest() {
     TerminalInput input(STDIN_FILENO);
-    const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO);
-    TerminalWindow window(input, STDOUT_FILENO, styled);
-    window.print(styled ? "Press keys to see what the game receives.  Control+C ends."
+    const bool raw = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO);
+    TerminalWindow window(input, STDOUT_FILENO, terminalmode::styled());
+    window.print(raw ? "Press keys to see what the game receives.  Control+C ends."
                         : "Reading keys from standard input.");
     int status = 0;
     for (;;) {
