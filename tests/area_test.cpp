@@ -1,4 +1,6 @@
 // The area and furniture options: Shield, Smoke bombs, Flip table and the throws.
+#include <vector>
+
 #include "action_cases.h"
 
 namespace {
@@ -275,3 +277,17 @@ const ActionCase throwchair[] = {
 ACTION_TABLE(ThrowChair, throwchair);
 
 }  // namespace
+
+TEST(ThrowTable, chosen_with_its_direction_it_is_thrown_and_spoken) {
+    Board board;
+    board.hero("Batman", 2, 2);
+    board.ability(1, "Throw");
+    board.item("Table", 2, 2, 2);
+    board.enemy("Punk", 2, 3);
+    board.harness.window.answer = [](const std::string&, const std::string&) { return "s"; };
+    board.g.dooption("Throw table");
+    const std::string message = "Batman lifts and throws a table South.  Punk was knocked over by the incoming table, suffering 6 damage.";
+    EXPECT_EQ(board.said(), message);
+    EXPECT_EQ(board.harness.lines("say").back(), message);
+    EXPECT_EQ(board.uses(1, "Throw"), 2);  // one use, though two families look at the text
+}
