@@ -79,6 +79,7 @@ public:
         const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         pid = fork();
         if (pid == 0) {
+            setpgid(0, 0);  // its own group, so that its helpers end with it
             if (fd >= 0) {
                 dup2(fd, 1);
                 dup2(fd, 2);
@@ -86,6 +87,7 @@ public:
             execvpe(args[0], args.data(), envp.data());
             _exit(127);
         }
+        if (pid > 0) setpgid(pid, pid);  // as the child does, whichever runs first
         if (fd >= 0) ::close(fd);
     }
     ~Child() { stop(); }
@@ -105,12 +107,16 @@ public:
     void signal(int number) {
         if (pid > 0) kill(pid, number);
     }
+    // SIGTERM, and SIGKILL for the whole group when that has not ended it within two seconds:
+    // speech-dispatcher can hang on its way out while it waits for its speech module.
     void stop() {
         if (pid <= 0) return;
         kill(pid, SIGCONT);  // a stopped child cannot act on SIGTERM
         kill(pid, SIGTERM);
         int status = 0;
-        waitpid(pid, &status, 0);
+        const bool ended = waituntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 2);
+        kill(-pid, SIGKILL);
+        if (!ended) waitpid(pid, &status, 0);
         pid = -1;
     }
 
