@@ -1,6 +1,22 @@
 // The road of a key press: it waits while an action runs, then the main handler, then the control's.
 #include "state/game_state.h"
 
+namespace {
+
+constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keyescape = 27, keyspace = 32;
+constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
+constexpr int keydelete = 46;
+constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
+constexpr int keypadplus = 107, keypadminus = 109;
+constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
+
+bool ismenukey(int k) {
+    return (k >= keyleft && k <= keydown) || k == keyminus || k == keyequals || k == keypadminus ||
+           k == keypadplus || k == keyR || k == keydelete || k == keyescape || k == keyenter || k == keybackspace;
+}
+
+}  // namespace
+
 void Game::keypress(int keycode, int shift) {
     // Window events may run inside an action (speech, the log); a key arriving then waits its turn,
     // so that no action ever starts in the middle of another.
@@ -29,9 +45,17 @@ void Game::buttonclick(int button) {
     if (button >= 1 && button <= 3) keypress(-button, 0);
 }
 
+// One key, one action: an open story or log box that has the focus takes Enter and Escape alone,
+// and a key the main handler acted on goes no further, except Control (silencing twice is harmless).
 void Game::handlekey(int keycode, int shift) {
-    Form_KeyDown(keycode, shift);
-    switch (focus) {
+    const Focus control = focus;
+    const bool boxopen = (control == Focus::storylabel && storylabel.visible) ||
+                         (control == Focus::Summarylabel && Summarylabel.visible);
+    const bool boxkey = boxopen && (keycode == keyenter || (keycode == keyescape && shift != shiftmask));
+    keytaken = false;
+    if (!boxkey) Form_KeyDown(keycode, shift);
+    if (ended || (keytaken && keycode != keycontrol)) return;
+    switch (control) {
         case Focus::List2: List2_KeyDown(keycode, shift); break;
         case Focus::storylabel: storylabel_KeyDown(keycode, shift); break;
         case Focus::Summarylabel: Summarylabel_KeyDown(keycode, shift); break;
@@ -39,7 +63,150 @@ void Game::handlekey(int keycode, int shift) {
     }
 }
 
-void Game::Form_KeyDown(int, int) {}
-void Game::List2_KeyDown(int, int) {}
-void Game::storylabel_KeyDown(int, int) {}
-void Game::Summarylabel_KeyDown(int, int) {}
+void Game::Form_KeyDown(int KeyCode, int Shift) {
+    // 1. Review of what was said: "]" and "." go back in time, "[" and "," forward.
+    if (KeyCode == keyopen || KeyCode == keyclose || KeyCode == keycomma || KeyCode == keyperiod) {
+        keytaken = true;
+        const bool back = KeyCode == keyclose || KeyCode == keyperiod;
+        const int step = Shift == 0 ? 1 : Shift == shiftmask ? 5 : 0;
+        if (step > 0) {
+            if (!back && historypos > 0) historypos -= step;
+            if (back && historypos < historyslots - 1) historypos += step;
+        }
+        if (historypos < 0) historypos = 0;
+        if (historypos > historyslots - 1) historypos = historyslots - 1;
+        if (historypos > 0) sayit("Rev " + std::to_string(historypos) + ", " + history[historypos]);
+        else sayit("");
+        return;
+    }
+    // 2. Any other key ends the review.
+    historypos = 0;
+
+    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well.
+    if (KeyCode == keyescape && Shift == shiftmask) {
+        keytaken = true;
+        closeboxes();
+        menu = 1;
+        menupos = 1;
+        lookmode = 0;
+        sayit("Main menu");
+    }
+    // 4. Control silences the voice and goes on.
+    if (KeyCode == keycontrol) sayit("");
+
+    // 5. Space switches the board between cursor mode and hero mode.
+    if (KeyCode == keyspace && (menu == 0 || menu == 3)) {
+        keytaken = true;
+        if (lookmode == 1) {
+            lookmode = 0;
+            const MobRecord& hero = Mob[selected];
+            cursora = hero.a;
+            cursorb = hero.b;
+            sayit(hero.name + " selected at location " + saycoords(hero.a) + " " + std::to_string(hero.b) + ".");
+            listoptions(0);
+            menu = 3;
+            menupos = 0;
+        } else {
+            lookmode = 1;
+            menu = 0;
+            saytile(cursora, cursorb);
+        }
+        return;
+    }
+
+    // 6. The menu keys belong to the open menu.
+    if (ismenukey(KeyCode) && menu != 0) {
+        keytaken = true;
+        menus(KeyCode, Shift);
+        return;
+    }
+
+    // 7. Cursor mode: the arrows walk the board; at its edge they do nothing.
+    if (lookmode == 1) {
+        bool moved = true;
+        if (KeyCode == keyleft && cursora > 1) cursora = cursora - 1;
+        else if (KeyCode == keyright && cursora < maxa) cursora = cursora + 1;
+        else if (KeyCode == keyup && cursorb > 1) cursorb = cursorb - 1;
+        else if (KeyCode == keydown && cursorb < maxb) cursorb = cursorb + 1;
+        else moved = false;
+        if (moved) {
+            keytaken = true;
+            saytile(cursora, cursorb);
+            drawscreen();
+            return;
+        }
+    }
+
+    // 8. Commands, in every menu and mode.
+    switch (KeyCode) {
+        case keyL:
+            keytaken = true;
+            showbox(Summarylabel, true);
+            sayit("");
+            setfocus(Focus::Summarylabel);
+            window.doevents();
+            return;
+        case keyN: keytaken = true; nexthero(); return;
+        case keyM: keytaken = true; mobcheck(); return;
+        case keyE:
+            if (Shift == 0) {
+                keytaken = true;
+                sayit("Hold Shift and press E to confirm ending your current turn.");
+            } else if (Shift == shiftmask) {
+                keytaken = true;
+                endturn();
+            }
+            return;
+        case keyZ:
+        case keyX:
+        case keyC: keytaken = true; listpeople(KeyCode); return;
+        case keyV: keytaken = true; nextenemyhere(); return;
+        case keypageup: keytaken = true; changerate(1); return;
+        case keypagedown: keytaken = true; changerate(-1); return;
+        case keytab: keytaken = true; nextchannel(); return;
+        default: return;
+    }
+}
+
+// The hero's options list: the Do button, the next-hero button, and Shift+Space to end the turn.
+void Game::List2_KeyDown(int KeyCode, int Shift) {
+    if (KeyCode == keyenter) Command2_Click();
+    else if (KeyCode == keyN) Command3_Click();
+    else if (KeyCode == keyspace && Shift == shiftmask) endturn();
+}
+
+// The story box: Escape closes it.
+void Game::storylabel_KeyDown(int KeyCode, int) {
+    if (KeyCode == keycontrol) {
+        sayit("");
+        return;
+    }
+    if (KeyCode != keyescape) return;
+    showbox(storylabel, false);
+    playsound("/sounds/Menu/previous.wav");
+    if (menu == 5) sayit("Back at the hideout.");
+}
+
+// The turn's log: Enter or Escape closes it, and a finished mission is noticed here.
+void Game::Summarylabel_KeyDown(int KeyCode, int) {
+    if (KeyCode == keycontrol) {
+        sayit("");
+        return;
+    }
+    if (KeyCode != keyenter && KeyCode != keyescape) return;
+    showbox(Summarylabel, false);
+    playsound("/sounds/Menu/previous.wav");
+    // The log can be opened outside a mission too (L works everywhere); closing it there must not
+    // open the Options menu or count a finished mission once more.
+    if (menu != 0 && menu != 3) return;
+    if (lookmode == 1) {
+        saytile(cursora, cursorb);
+    } else if (lookmode == 0) {
+        const MobRecord& hero = Mob[selected];
+        sayit(hero.name + " selected at location " + saycoords(hero.a) + " " + std::to_string(hero.b) + ".");
+        listoptions(0);
+        menu = 3;
+        menupos = 0;
+    }
+    endcheck();
+}

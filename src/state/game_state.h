@@ -222,10 +222,29 @@ public:
     void List2_KeyDown(int KeyCode, int Shift);
     void storylabel_KeyDown(int KeyCode, int Shift);
     void Summarylabel_KeyDown(int KeyCode, int Shift);
+    // The main handler's commands (frontend/commands.cpp).
+    void nexthero();
+    void listpeople(int KeyCode);  // Z heroes, X enemies, C furniture
+    void nextenemyhere();
+    void changerate(int step);
+    void nextchannel();
+    void closeboxes();  // Shift+Escape leaves an open story or log box
+    bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
 
     // --- frontend/menus.cpp ---
     void menus(int KeyCode, int Shift);
     void cycleme(int KeyCode, int Shift, int temp, int flock);
+    int menuentries() const;  // the number of entries of the open menu
+    void mainmenu(int KeyCode, int Shift);
+    void hideoutmenu(int KeyCode, int Shift);
+    void optionsmenu(int KeyCode, int Shift);
+    // --- frontend/creation.cpp, frontend/upgrade.cpp ---
+    void creationmenu(int KeyCode, int Shift);
+    void finishcreation();
+    // The slot being created: `selected` may move to another hero meanwhile (N works in every menu).
+    int creating = 1;
+    void upgrademenu(int KeyCode, int Shift);
+    std::string upgradetext(int entry) const;
 
     // --- frontend/mission_start.cpp ---
     void startusout();

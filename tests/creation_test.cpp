@@ -1,0 +1,212 @@
+// The Creation menu: naming, gender, the three bonuses, and recruiting with its abilities.
+#include <algorithm>
+
+#include "menus_helpers.h"
+
+namespace {
+
+const std::string arrows = "sound: /sounds/menu/arrows.wav\n";
+const std::string enter = "sound: /sounds/menu/enter.wav\n";
+std::string say(const std::string& text) { return "say: " + text + "\n"; }
+
+// From a fresh program to the Creation menu of slot 1, as the lines it prints.
+const char* const tocreation = "Down\nEnter\nEnter\nEnter\n";
+const std::string heardtocreation = arrows + say("Start new game") + enter + say("Welcome to your hideout.") + enter +
+                                    arrows + say("Press Enter to recruit your first vigilante.") + enter +
+                                    say("Create your character");
+
+// The loaded game's lines, then slot 2 opened for creation.
+const std::string heardtoslot2 = arrows + say("Start new game") +
+                                 arrows + say("Test mission where you control 2 established heroes against many foes.") +
+                                 arrows + say("About") + arrows + say("Load saved game") + enter + say("Game loaded.") +
+                                 arrows;
+
+}  // namespace
+
+TEST(Creation, a_vigilante_is_named_given_a_gender_and_each_bonus_through_its_three_values) {
+    TempFolder dir;
+    const std::string script = std::string(tocreation) +
+                               "Down\nEnter\ntype  Night  Owl \n"
+                               "Down\nEnter\nEnter\nEnter\n"
+                               "Down\nEnter\nEnter\nEnter\n"
+                               "Down\nEnter\nEnter\nEnter\n"
+                               "Down\nEnter\nEnter\nEnter\n"
+                               "Down\nEnter\nDown\n";
+    const std::string prompt = "Enter your vigilantes name, or leave blank to cancel.";
+    EXPECT_EQ(
+        transcript(script, dir.path),
+        heardtocreation + arrows + say("PersonMan.  Press Enter to set a new name.") + enter + say(prompt) +
+            "dialog: " + prompt + " | Name\n" + say("Name set to NightOwl") +
+            arrows + say("This vigilante is a male.  Press Enter to change it.") +
+            enter + say("Set to female.") + enter + say("Set to genderless.") + enter + say("Set to male.") +
+            arrows +
+            say("First bonus, Agility.  Helps your vigilante duck out of bad situations or get into the fight quicker.  "
+                "Press Enter to change it.") +
+            enter + say("Combat bonus.  Makes this vigilante more brutal in hand-to-hand combat.  Press Enter to change it.") +
+            enter +
+            say("Holding bonus.  Sometimes you want to keep enemies right where they are, or limit their abilities.  "
+                "Press Enter to change it.") +
+            enter +
+            say("Agility bonus.  Helps your vigilante duck out of bad situations or get into the fight quicker.  Press "
+                "Enter to change it.") +
+            arrows +
+            say("Second bonus, Shadow.  Why fight fair when you can blind or sneak up on your enemies?  Press Enter to "
+                "change it.") +
+            enter +
+            say("Fists and feet bonus.  It all comes down to fists in faces and boots up places.  Press Enter to change "
+                "it.") +
+            enter + say("Travel bonus.  Closing distances can be very important.  Press Enter to change it.") + enter +
+            say("Shadow bonus.  Why fight fair when you can blind or sneak up on your enemies?  Press Enter to change "
+                "it.") +
+            arrows + say("Third bonus, Techno.  Some problems are solved with an energy blast.  Press Enter to change it.") +
+            enter + say("Defence bonus.  Protecting yourself and your team is a nobel act.  Press Enter to change it.") +
+            enter + say("Strength bonus.  Physical strength has many benefits in close combat.  Press Enter to change it.") +
+            enter + say("Techno bonus.  Some problems are solved with an energy blast.  Press Enter to change it.") +
+            arrows + say("Finish character creation") + enter + say("NightOwl recruited.  Back at the hideout.") +
+            arrows + say("NightOwl has no upgrade points to spend."));
+}
+
+TEST(Creation, genders_are_spoken_as_reached_and_the_menu_escapes_to_finish) {
+    TempFolder dir;
+    EXPECT_EQ(transcript(std::string(tocreation) + "Down\nDown\nEnter\nUp\nDown\nEnter\nDown\nEscape\nUp\n", dir.path),
+              heardtocreation + arrows + say("PersonMan.  Press Enter to set a new name.") + arrows +
+                  say("This vigilante is a male.  Press Enter to change it.") + enter + say("Set to female.") + arrows +
+                  say("PersonMan.  Press Enter to set a new name.") + arrows +
+                  say("This vigilante is a female.  Press Enter to change it.") + enter + say("Set to genderless.") +
+                  arrows + say("First bonus, Agility.  Helps your vigilante duck out of bad situations or get into "
+                               "the fight quicker.  Press Enter to change it.") +
+                  say("Finish character creation") + arrows +
+                  say("Third bonus, Techno.  Some problems are solved with an energy blast.  Press Enter to change it."));
+}
+
+TEST(Creation, an_empty_answer_cancels_and_keeps_the_name) {
+    TempFolder dir;
+    const std::string prompt = "Enter your vigilantes name, or leave blank to cancel.";
+    // A blank answer, then a line that is not an answer (which cancels and is taken as the next key).
+    EXPECT_EQ(transcript(std::string(tocreation) + "Down\nEnter\ntype   \nEnter\nUp\n", dir.path),
+              heardtocreation + arrows + say("PersonMan.  Press Enter to set a new name.") + enter + say(prompt) +
+                  "dialog: " + prompt + " | Name\n" + say("Canceled.") + enter + say(prompt) + "dialog: " + prompt +
+                  " | Name\n" + say("Canceled.") + arrows + say("Finish character creation"));
+}
+
+TEST(Creation, with_a_screen_reader_the_dialog_is_not_read_aloud_first) {
+    Harness h;
+    Game& g = h.start();
+    g.speechmode = 3;
+    h.window.answer = [](const std::string&, const std::string&) { return std::string("Vex"); };
+    press(h, {"Down", "Enter", "Enter", "Enter", "Down"});
+    h.recorder.clear();
+    press(h, {"Enter"});
+    EXPECT_EQ(recorded(h), enter + "dialog: Enter your vigilantes name, or leave blank to cancel. | Name\n" +
+                               say("Name set to Vex"));
+}
+
+TEST(Creation, a_name_keeps_no_blanks_and_no_line_breaks) {
+    struct Case {
+        std::string typed, name;
+    };
+    const std::vector<Case> cases = {
+        {" Night  Owl ", "NightOwl"}, {"Kara", "Kara"}, {"Ka\r\nra", "Kara"}, {"\tVex\x7f", "Vex"}, {"\r\n ", "PersonMan"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Game& g = h.start();
+        h.window.answer = [&c](const std::string&, const std::string&) { return c.typed; };
+        press(h, {"Down", "Enter", "Enter", "Enter", "Down", "Enter"});
+        EXPECT_EQ(g.Mob[1].name, c.name);
+    }
+}
+
+TEST(Creation, a_name_used_by_another_slot_in_another_case_is_refused_at_the_finish) {
+    TempFolder dir;
+    writesave(dir, 2, {vigilante("NightOwl", 1, 0)});
+    EXPECT_EQ(transcript(std::string(loadfrommain) +
+                             "Down\nDown\nEnter\nDown\nEnter\ntype nightowl\nEscape\nEnter\nUp\nUp\nUp\nUp\nUp\n"
+                             "Enter\ntype Rook\nEscape\nEnter\n",
+                         dir.path),
+              heardtoslot2 + say("NightOwl has no upgrade points to spend.") + arrows +
+                  say("Press Enter to recruit your second vigilante.") + enter + say("Create your character") +
+                  arrows + say("PersonMan.  Press Enter to set a new name.") + enter +
+                  say("Enter your vigilantes name, or leave blank to cancel.") +
+                  "dialog: Enter your vigilantes name, or leave blank to cancel. | Name\n" +
+                  say("Name set to nightowl") + say("Finish character creation") + enter +
+                  say("This name has already been used.") + arrows +
+                  say("Third bonus, Techno.  Some problems are solved with an energy blast.  Press Enter to change it.") +
+                  arrows +
+                  say("Second bonus, Shadow.  Why fight fair when you can blind or sneak up on your enemies?  Press "
+                      "Enter to change it.") +
+                  arrows +
+                  say("First bonus, Agility.  Helps your vigilante duck out of bad situations or get into the fight "
+                      "quicker.  Press Enter to change it.") +
+                  arrows + say("This vigilante is a male.  Press Enter to change it.") + arrows +
+                  say("nightowl.  Press Enter to set a new name.") + enter +
+                  say("Enter your vigilantes name, or leave blank to cancel.") +
+                  "dialog: Enter your vigilantes name, or leave blank to cancel. | Name\n" + say("Name set to Rook") +
+                  say("Finish character creation") + enter + say("Rook recruited.  Back at the hideout."));
+}
+
+TEST(Creation, the_default_name_is_refused_when_another_slot_bears_it_in_lower_case) {
+    Harness h;
+    Game& g = h.start();
+    writesave(h.folder, 2, {vigilante("personman", 2, 0)});
+    press(h, {"Down", "Down", "Down", "Down", "Enter", "Down", "Down", "Enter", "Enter", "Escape", "Enter"});
+    EXPECT_EQ(h.lines("say").back(), "This name has already been used.");
+    EXPECT_EQ(g.Mob[2].aliance, 0);
+    EXPECT_EQ(g.menu, 2);
+}
+
+TEST(Creation, the_finish_gives_fixed_values_and_the_bonus_abilities_third_bonus_first) {
+    struct Case {
+        int first, second, third;
+        std::vector<std::pair<std::string, int>> abilities;
+        int gun;
+    };
+    const std::vector<Case> cases = {
+        {2, 2, 1, {{"Blast", 1}, {"Combo", 3}, {"Kick", 1}, {"Headbutt", 1}}, 8},
+        {3, 1, 2, {{"Shield", 1}, {"Heal", 1}, {"Dust", 1}, {"Smoke bombs", 1}, {"Pin", 1}, {"Bolas", 1}}, 0},
+        {1, 3, 3, {{"Throw", 1}, {"Combo", 1}, {"Hook", 1}, {"Dive", 2}, {"Kick", 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Game& g = h.start();
+        press(h, {"Down", "Enter", "Enter", "Enter"});  // the Creation menu of slot 1
+        g.Mob[1].abilitycount = 2;                       // whatever the slot held is replaced
+        g.Mob[1].upgradepoints = 3;                      // and the points are kept
+        g.Mob[1].gun = 5;
+        g.bonus1 = c.first;
+        g.bonus2 = c.second;
+        g.bonus3 = c.third;
+        press(h, {"Escape", "Enter"});
+        const MobRecord& m = g.Mob[1];
+        EXPECT_EQ(m.aliance, 1);
+        EXPECT_EQ(m.type, 1);
+        EXPECT_EQ(m.health, 8);
+        EXPECT_EQ(m.maxhealth, 8);
+        EXPECT_EQ(m.fight, 4);
+        EXPECT_EQ(m.maxfight, 4);
+        EXPECT_EQ(m.upgradepoints, 3);
+        EXPECT_EQ(m.gun, c.gun);
+        std::vector<std::pair<std::string, int>> given;
+        for (int j = 1; j <= m.abilitycount; j++) given.emplace_back(m.abilityname[j], m.abilityuses[j]);
+        EXPECT_EQ(given, c.abilities) << c.first << c.second << c.third;
+        EXPECT_EQ(g.menu, 5);
+        EXPECT_EQ(g.menupos, 0);
+    }
+}
+
+TEST(Creation, the_next_hero_key_does_not_move_the_creation_to_another_vigilante) {
+    Harness h;
+    Game& g = h.start();
+    writesave(h.folder, 2, {vigilante("Kara", 2, 0)});
+    h.window.answer = [](const std::string&, const std::string&) { return std::string("Rook"); };
+    press(h, {"Down", "Down", "Down", "Down", "Enter", "Down", "Down", "Enter"});
+    g.mobcount = 3;  // the roster as a mission left it
+    g.Mob[1].abilitycount = 1;
+    press(h, {"N", "Down", "Enter", "Escape", "Enter"});
+    const std::vector<std::string> said = h.lines("say");
+    EXPECT_NE(std::find(said.begin(), said.end(), "Kara selected."), said.end());
+    EXPECT_EQ(g.Mob[1].name, "Kara");
+    EXPECT_EQ(g.Mob[1].abilitycount, 1);
+    EXPECT_EQ(g.Mob[2].name, "Rook") << recorded(h);
+    EXPECT_EQ(g.Mob[2].aliance, 1);
+}
