@@ -109,6 +109,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         } else {
             lookmode = 1;
             menu = 0;
+            menupos = 0;  // the board has no entries; keeps the position within the menu it is in
             saytile(cursora, cursorb);
         }
         return;
