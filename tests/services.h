@@ -177,7 +177,8 @@ public:
         daemon.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--address=unix:path=" + folder.path +
                                                 "/bus", "--nofork", "--print-address=1"},
                        folder.path + "/output.txt");
-        ready = waituntil([this] { return std::filesystem::exists(folder.path + "/bus"); });
+        // The daemon prints its address once it takes connections; the socket file comes earlier.
+        ready = waituntil([this] { return readfile(folder.path + "/output.txt").find("unix:path=") != std::string::npos; });
     }
     std::string address() const { return "unix:path=" + folder.path + "/bus"; }
 
