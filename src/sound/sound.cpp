@@ -39,7 +39,7 @@ void Game::makesound(const std::string& tempm, double tempv, double tempp, doubl
 void Game::setsound(int slot, std::string& path) {
     path = trimmed(path);
     if (path.empty()) return;
-    const std::string real = findsoundfile(path);
+    const std::string real = findsoundfile(path, apppath);
     if (real.empty()) {
         debuglog("File is missing: " + path);
         return;

@@ -19,47 +19,54 @@ bool sameletters(const std::string& x, const std::string& y) {
            });
 }
 
-// Walks the remaining names from `folder`; where several entries match a name in some letter case
-// ("menu" and "Menu"), each is tried, the exact spelling first.
+// Walks the remaining names from `folder`: the exact spelling first, and only where that fails,
+// every entry that matches in another letter case ("menu" and "Menu").
 std::string walk(const fs::path& folder, const std::vector<std::string>& names, size_t next) {
     std::error_code error;
     if (next == names.size()) return fs::is_regular_file(folder, error) ? folder.string() : "";
     const std::string& name = names[next];
-    std::vector<fs::path> candidates;
-    if (fs::exists(folder / name, error)) candidates.push_back(folder / name);
+    if (fs::exists(folder / name, error)) {
+        std::string found = walk(folder / name, names, next + 1);
+        if (!found.empty()) return found;
+    }
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string entry = it->path().filename().string();
-        if (entry != name && sameletters(entry, name)) candidates.push_back(it->path());
-    }
-    for (const fs::path& candidate : candidates) {
-        std::string found = walk(candidate, names, next + 1);
+        if (entry == name || !sameletters(entry, name)) continue;
+        std::string found = walk(it->path(), names, next + 1);
         if (!found.empty()) return found;
     }
     return "";
 }
 
-std::string lookup(const std::string& path) {
+std::string lookup(const std::string& path, const std::string& within) {
     std::error_code error;
     if (fs::is_regular_file(path, error)) return path;
+    // The search starts in the given folder, or below the deepest folder that exists as written.
+    fs::path base = fs::path(path).parent_path();
+    if (!within.empty() && path.compare(0, within.size(), within) == 0) base = within;
+    else
+        while (!base.empty() && base != base.root_path() && !fs::is_directory(base, error)) base = base.parent_path();
+    if (base.empty()) base = ".";
     std::vector<std::string> names;
-    for (const fs::path& part : fs::path(path).relative_path()) {
+    for (const fs::path& part : fs::path(path).lexically_relative(base)) {
         const std::string name = part.string();
         if (!name.empty() && name != ".") names.push_back(name);
     }
-    return walk(!path.empty() && path[0] == '/' ? fs::path("/") : fs::path("."), names, 0);
+    return walk(base, names, 0);
 }
 
 }  // namespace
 
-std::string findsoundfile(const std::string& path) {
+std::string findsoundfile(const std::string& path, const std::string& within) {
     std::string slashed = path;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    // Found paths are kept, since the same few files are played on every key.
+    // The same few files are played on every key: where each one was found, or that it was not,
+    // is kept for the run. A found file is checked again, in case it was removed.
     static std::map<std::string, std::string> known;
     auto hit = known.find(slashed);
     std::error_code error;
-    if (hit != known.end() && fs::is_regular_file(hit->second, error)) return hit->second;
-    std::string real = lookup(slashed);
-    if (!real.empty()) known[slashed] = real;
+    if (hit != known.end() && (hit->second.empty() || fs::is_regular_file(hit->second, error))) return hit->second;
+    std::string real = lookup(slashed, within);
+    known[slashed] = real;
     return real;
 }

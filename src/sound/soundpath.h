@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The real path of the file, or an empty text when there is none.
-std::string findsoundfile(const std::string& path);
+// The real path of the file, or an empty text when there is none. Names below `within` (the program
+// folder) are matched in any letter case; without it, names below the deepest folder that exists.
+std::string findsoundfile(const std::string& path, const std::string& within = "");
