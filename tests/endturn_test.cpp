@@ -67,6 +67,22 @@ TEST(EndTurn, statuses_wear_off_one_copy_a_turn) {
     }
 }
 
+TEST(EndTurn, a_fighter_regains_no_point_and_works_no_net_free_in_a_turn_it_fought) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 2, 2, 20, 4);
+    board[ann].fight = 2;
+    board[ann].status = "[Netted]";
+    const int tony = board.enemy("Tony", 2, 2, 2, 20, 4, 0, "[Fight]");
+    board[tony].target = ann;
+    board.g.endturn();
+    EXPECT_EQ(board[ann].struggle, 0);
+    EXPECT_EQ(board[ann].status, "[Netted]");
+    EXPECT_EQ(board[ann].fight, 2);
+    const std::vector<std::string> said = reports(board);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0].rfind("Tony fights with Ann.", 0), 0u) << said[0];
+}
+
 TEST(EndTurn, second_wind_for_everyone_who_did_not_fight) {
     EnemyBoard board;
     const int ann = board.hero("Ann", 1, 1, 20, 4);

@@ -142,3 +142,26 @@ TEST(EnemyReview, the_plan_sentences_follow_the_action) {
         EXPECT_EQ(board.lines("say").back(), "Vicky has 16 health, fighting skill 4. " + c.plans) << c.action;
     }
 }
+
+TEST(EnemyReview, a_group_bonus_is_spoken_and_a_penalty_is_not) {
+    struct Case {
+        std::string status;
+        int allies;
+        std::string opening;
+    };
+    const std::vector<Case> cases = {
+        {"", 1, "Tony has 10 health, fighting skill 5 + 1.25. "},
+        {"", 0, "Tony has 10 health, fighting skill 5. "},
+        {"[Netted]", 0, "Tony is netted,  with 10 health, fighting skill 5. "},
+    };
+    for (const Case& c : cases) {
+        EnemyBoard board;
+        board.hero("Ann", 1, 1);
+        const int tony = board.enemy("Tony", 2, 2, 2, 10, 5);
+        board[tony].status = c.status;
+        for (int k = 0; k < c.allies; k++) board.enemy("Ally", 2, 2, 2);
+        board.g.cursora = board.g.cursorb = 2;
+        board.g.mobcheck();
+        EXPECT_EQ(board.lines("say").back(), c.opening) << c.status << c.allies;
+    }
+}
