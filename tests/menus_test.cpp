@@ -167,13 +167,16 @@ TEST(Walking, cycleme_wraps_or_stops_at_the_ends_and_99_asks_for_the_last_entry)
 }
 
 TEST(ShiftEscape, returns_to_the_main_menu_on_exit_from_every_menu) {
-    // Hideout, Creation (after recruiting begins) and Upgrade (a hero with points).
+    // The Main menu itself, the Hideout, Creation (after recruiting begins) and Upgrade (a hero with
+    // points); the board's two modes are played in the test mission's own tests.
     TempFolder dir;
     writesave(dir, 1, {vigilante("Kara", 2, 6)});
     const std::string back = say("Main menu") + say("Exit the game");
     const std::string loaded = arrows + say("Start new game") +
                                arrows + say("Test mission where you control 2 established heroes against many foes.") +
                                arrows + say("About") + arrows + say("Load saved game") + enter + say("Game loaded.");
+    EXPECT_EQ(transcript("Down\nShift+Escape\nUp\n", dir.path),
+              arrows + say("Start new game") + back + arrows + say("Load saved game"));
     EXPECT_EQ(transcript(std::string(loadfrommain) + "Shift+Escape\n", dir.path), loaded + back);
     EXPECT_EQ(transcript(std::string(loadfrommain) + "Down\nEnter\nShift+Escape\nDown\n", dir.path),
               loaded + arrows + say("Kara has 6 upgrade points.  Press Enter to spend them.") + enter +

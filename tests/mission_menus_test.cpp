@@ -104,3 +104,10 @@ TEST(OptionsMenu, an_empty_list_refuses_every_key_with_one_sentence) {
         "No more options this turn.  Press N to cycle to another character, or press E to end your turn.";
     EXPECT_EQ(recorded(h), arrows + say(refusal) + enter + say(refusal) + say(refusal));
 }
+
+TEST(TestMission, the_log_opened_over_the_story_gives_the_focus_back_to_the_story) {
+    TempFolder dir;
+    EXPECT_EQ(transcript(std::string(starttest) + "L\nEscape\nEscape\nUp\n", dir.path),
+              heardstart + say("") + previous + say("B 5, 2 here.  Batman and Ironman.  ") + previous +
+                  say("B 4, "));
+}

@@ -20,6 +20,7 @@ bool ismenukey(int k) {
 void Game::keypress(int keycode, int shift) {
     // Window events may run inside an action (speech, the log); a key arriving then waits its turn,
     // so that no action ever starts in the middle of another.
+    if (ended) return;  // nothing is handled once the program has ended itself
     waitingkeys.emplace_back(keycode, shift);
     if (busy) return;
     busy = true;
@@ -37,6 +38,7 @@ void Game::keypress(int keycode, int shift) {
             handlekey(code, state);
         }
     }
+    waitingkeys.clear();
     busy = false;
 }
 
@@ -196,6 +198,8 @@ void Game::Summarylabel_KeyDown(int KeyCode, int) {
     }
     if (KeyCode != keyenter && KeyCode != keyescape) return;
     showbox(Summarylabel, false);
+    // A story box still open under the log takes the focus back, so that Escape can still close it.
+    if (storylabel.visible) setfocus(Focus::storylabel);
     playsound("/sounds/Menu/previous.wav");
     // The log can be opened outside a mission too (L works everywhere); closing it there must not
     // open the Options menu or count a finished mission once more.
