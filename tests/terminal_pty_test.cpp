@@ -136,3 +136,30 @@ TEST(TerminalPty, ADumbTerminalGetsNoEscapeSequencesButStillRawKeys) {
     EXPECT_TRUE(cooked(session.modes()));
     EXPECT_EQ(session.output.find('\x1b'), std::string::npos) << session.output;
 }
+
+TEST(TerminalPty, ATestMissionIsPlayedAndTheGameLeftWithTheKeyboardAlone) {
+    TempFolder folder;
+    PtySession session(game(folder));
+    ASSERT_TRUE(session.waitfor(welcome + "\r\n")) << session.output;
+    const auto step = [&session](const std::string& keys, const std::string& shown) {
+        session.send(keys);
+        EXPECT_TRUE(session.waitfor(shown)) << "after " << keys << " expected " << shown << "\n" << session.output;
+    };
+    step("\x1b[B", "Start new game\r\n");
+    step("\x1b[B", "Test mission where you control 2 established heroes against many foes.\r\n");
+    step("\r", "Take them down.  Press Escape to continue.\r\n");  // the story, printed whole
+    session.send("\x1b");
+    usleep(200 * 1000);  // longer than the Escape delay, so that the Space is a key of its own
+    step(" ", "Batman selected at location B 5.\r\n");
+    step("\r", "Move.  Moving is only allowed");
+    step("\r", "Enter N S E W to choose your direction, or leave blank to cancel.\r\n");
+    EXPECT_TRUE(session.waitfor("> "));
+    step("n\r", "Batman moves to the North.\r\n");
+    step("\x1bOS", "Main menu\r\n");  // F4 stands for Shift+Escape
+    EXPECT_TRUE(session.waitfor("Exit the game\r\n"));
+    step("\r", "Good bye.\r\n");
+    const int status = session.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(cooked(session.modes()));
+    EXPECT_NE(session.output.find(terminalmode::leavesequence), std::string::npos);
+}

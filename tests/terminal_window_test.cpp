@@ -155,3 +155,18 @@ TEST(TerminalWindow, AShownBoxIsPrintedAndReadLineByLineWhileFocused) {
     p.window.boxhidden(Focus::storylabel);
     EXPECT_FALSE(p.window.boxkey(vk::down, 0));
 }
+
+TEST(TerminalWindow, APromptJustSpokenIsNotRepeated) {
+    Piped p;
+    p.type("n\r");
+    p.window.said("Enter N S E W to choose your direction, or leave blank to cancel.");
+    EXPECT_EQ(p.window.inputbox("Enter N S E W to choose your direction, or leave blank to cancel.", "Direction"), "n");
+    EXPECT_EQ(p.shown(), "Enter N S E W to choose your direction, or leave blank to cancel.\n> n\n");
+    EXPECT_TRUE(p.spoken.empty());
+    // Silenced in between, it is said again.
+    p.type("\r");
+    p.window.said("Enter N S E W to choose your direction, or leave blank to cancel.");
+    p.window.said("");
+    p.window.inputbox("Enter N S E W to choose your direction, or leave blank to cancel.", "Direction");
+    EXPECT_EQ(p.spoken.size(), 1u);
+}

@@ -88,10 +88,14 @@ void TerminalWindow::write(const std::string& bytes) const {
     }
 }
 
-void TerminalWindow::print(const std::string& text) { write(printable(text, true) + "\n"); }
+void TerminalWindow::print(const std::string& text) {
+    lastsaid.clear();
+    write(printable(text, true) + "\n");
+}
 
 void TerminalWindow::said(const std::string& text) {
-    if (!text.empty()) print(text);  // an empty text only silences the voice
+    lastsaid = text;
+    if (!text.empty()) write(printable(text, true) + "\n");  // an empty text only silences the voice
 }
 
 void TerminalWindow::settitle(const std::string& text) {
@@ -148,8 +152,12 @@ void TerminalWindow::interrupt() {
 
 std::string TerminalWindow::inputbox(const std::string& prompt, const std::string& title) {
     (void)title;  // the prompt says what is asked; the title adds nothing a listener needs
-    print(prompt);
-    speak(prompt);
+    // The game often says the prompt just before it asks; it is then neither printed nor said twice.
+    if (prompt != lastsaid) {
+        print(prompt);
+        speak(prompt);
+    }
+    lastsaid.clear();
     write("> ");
     std::string answer;
     for (;;) {

@@ -65,6 +65,7 @@ private:
     std::string caption = "Vantrel";
     Focus focused = Focus::window;
     Focus shown = Focus::window;  // the box now shown, if any
+    std::string lastsaid;  // the last spoken text, while nothing else has been printed after it
     std::vector<std::string> boxlines;
     int boxline = 0;
     bool timerarmed = false;
