@@ -47,8 +47,13 @@ public:
         RandomPlayResult result;
         script << "# random play, seed " << seed << ": vantrel --script FILE --seed " << seed << " --dir EMPTY-FOLDER\n";
         for (long long k = 0; k < count; k++) {
+            const int before = game->turn;
+            const int menubefore = game->menu;
             step();
             result.keys = k + 1;
+            if (menubefore >= 0 && menubefore <= 5) result.inmenu[menubefore]++;
+            if (game->turn > before) result.turns++;
+            if (game->menu == 0 && menubefore != 0 && menubefore != 3) result.missions++;
             const std::string fault = soundness(*game);
             if (!fault.empty()) {
                 result.fault = "after key " + std::to_string(k + 1) + " of seed " + std::to_string(seed) + ": " + fault;

@@ -6,6 +6,9 @@
 struct RandomPlayResult {
     long long keys = 0;       // keys played
     long long restarts = 0;   // times the game ended itself and was started again
+    long long inmenu[6] = {};  // keys played with each value of `menu` (0 the board, 1 Main, ... 5 Hideout)
+    long long turns = 0;       // ends of turn reached
+    long long missions = 0;    // missions started
     std::string fault;        // empty when every check held
     std::string script;       // the script that replays the run up to the fault
 };

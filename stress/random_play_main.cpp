@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::filesystem::remove_all(folder);
     std::cout << "seed " << seed << ": " << result.keys << " keys, " << result.restarts << " restarts, " << seconds
-              << " s\n";
+              << " s; " << result.missions << " missions started, " << result.turns << " ends of turn; keys on the board "
+              << result.inmenu[0] + result.inmenu[3] << ", in the Main menu " << result.inmenu[1] << ", Hideout "
+              << result.inmenu[5] << ", Creation " << result.inmenu[2] << ", Upgrade " << result.inmenu[4] << "\n";
     if (result.fault.empty()) return 0;
     std::ofstream(out) << result.script;
     std::cout << "fault " << result.fault << "\nreplay: vantrel --script " << out << " --seed " << seed

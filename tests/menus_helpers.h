@@ -19,10 +19,7 @@ inline std::string transcript(const std::string& script, const std::string& dir,
     options.seed = 7;
     options.noscreenreader = noscreenreader;
     runscript(in, out, err, options);
-    std::string all = out.str();
-    // The end of the program is compared as the line "exit", whether or not a separator follows it.
-    const size_t end = all.rfind("exit: \n");
-    if (end != std::string::npos && end + 7 == all.size()) all.replace(end, 7, "exit\n");
+    const std::string all = out.str();
     const std::string welcome = "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n";
     return all.compare(0, welcome.size(), welcome) == 0 ? all.substr(welcome.size()) : "(no welcome) " + all;
 }

@@ -94,3 +94,10 @@ TEST(ScriptMode, the_program_prints_the_welcome_first) {
 TEST(ScriptMode, escapes_backslashes_and_line_breaks) {
     EXPECT_EQ(escapeline("a\\b\r\nc"), "a\\\\b\\r\\nc");
 }
+
+TEST(ScriptMode, the_end_of_the_program_is_the_line_exit_alone) {
+    TempFolder dir;
+    const std::string out = run("Escape\nEnter\nDown\n", {}, dir.path);
+    ASSERT_GE(out.size(), 5u);
+    EXPECT_EQ(out.substr(out.size() - 5), "exit\n");
+}

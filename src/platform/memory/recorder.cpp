@@ -14,7 +14,8 @@ std::string escapeline(const std::string& text) {
 }
 
 void Recorder::add(const std::string& kind, const std::string& text) {
-    std::string line = kind + ": " + escapeline(text);
+    // "exit" stands alone; every other event carries its text, an empty one included ("say: ").
+    std::string line = kind == "exit" ? kind : kind + ": " + escapeline(text);
     if (echo) echo(line);
     if (limit != 0 && lines.size() >= limit) lines.erase(lines.begin(), lines.begin() + static_cast<long>(limit / 2));
     lines.push_back(std::move(line));
