@@ -143,15 +143,19 @@ TEST(TerminalWindow, AShownBoxIsPrintedAndReadLineByLineWhileFocused) {
     p.window.boxshown(Focus::storylabel, story);
     EXPECT_EQ(p.shown(), "Night falls.\nThree punks wait.\nPress Escape to continue.\n");
     EXPECT_FALSE(p.window.boxkey(vk::down, 0));  // not focused yet: the key is the game's
+    EXPECT_TRUE(p.spoken.empty());                // shown, not spoken: the game speaks around it
     p.window.focuschanged(Focus::storylabel);
+    EXPECT_TRUE(p.window.boxkey(vk::down, 0));  // the first line first
     EXPECT_TRUE(p.window.boxkey(vk::down, 0));
     EXPECT_TRUE(p.window.boxkey(vk::down, 0));
     EXPECT_TRUE(p.window.boxkey(vk::down, 0));  // stays on the last line
     EXPECT_TRUE(p.window.boxkey(vk::home, 0));
+    EXPECT_TRUE(p.window.boxkey(vk::end, 0));
     EXPECT_FALSE(p.window.boxkey(vk::escape, 0));
     EXPECT_FALSE(p.window.boxkey(vk::down, 1));
     EXPECT_EQ(p.spoken, (std::vector<std::string>{"Night falls.", "Three punks wait.", "Press Escape to continue.",
-                                                  "Press Escape to continue.", "Night falls."}));
+                                                  "Press Escape to continue.", "Night falls.",
+                                                  "Press Escape to continue."}));
     p.window.boxhidden(Focus::storylabel);
     EXPECT_FALSE(p.window.boxkey(vk::down, 0));
 }

@@ -118,9 +118,10 @@ int TerminalWindow::height() const {
 void TerminalWindow::boxshown(Focus box, const TextBox& content) {
     shown = box;
     boxlines = splitlines(content.text);
-    boxline = 0;
+    boxline = -1;  // the first Down reads the first line
+    // Printed, not spoken: the game speaks around a box (the turn's report just before the log), and
+    // the voice would cut that off.
     print(content.text);
-    speak(boxlines.front());
 }
 
 void TerminalWindow::boxhidden(Focus box) {
@@ -133,7 +134,7 @@ bool TerminalWindow::boxkey(int keycode, int shift) {
     if (shown == Focus::window || focused != shown || boxlines.empty() || shift != 0) return false;
     const int last = static_cast<int>(boxlines.size()) - 1;
     switch (keycode) {
-        case vk::up: boxline = std::max(0, boxline - 1); break;
+        case vk::up: boxline = std::max(0, boxline - 1); break;  // from before the first line: the first
         case vk::down: boxline = std::min(last, boxline + 1); break;
         case vk::home: boxline = 0; break;
         case vk::end: boxline = last; break;

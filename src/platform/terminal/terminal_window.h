@@ -67,7 +67,7 @@ private:
     Focus shown = Focus::window;  // the box now shown, if any
     std::string lastsaid;  // the last spoken text, while nothing else has been printed after it
     std::vector<std::string> boxlines;
-    int boxline = 0;
+    int boxline = -1;  // the line last read, -1 before the first
     bool timerarmed = false;
     std::chrono::steady_clock::time_point timerdue;
 
