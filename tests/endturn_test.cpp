@@ -175,3 +175,34 @@ TEST(EndTurn, the_steps_run_in_order_for_a_planner_and_a_brawler) {
     EXPECT_EQ(board[rachael].target, ann);
     EXPECT_EQ(board.g.selected, ann);
 }
+
+TEST(EndTurn, a_stand_off_at_nought_is_no_fight) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 2, 2, 20, 4);
+    board[ann].fight = 0;
+    board[ann].status = "[Netted]";
+    const int tony = board.enemy("Tony", 2, 2, 2, 20, 4, 0, "[Fight]");
+    board[tony].fight = 0;
+    board[tony].target = ann;
+    board.g.endturn();
+    const std::vector<std::string> said = reports(board);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], "Tony and Ann square eachother up, pausing to catch their breath.");
+    EXPECT_EQ(board[tony].fight, 1);   // neither fought: a point back for the one without a status
+    EXPECT_EQ(board[ann].status, "");  // and Ann works free of the net
+}
+
+TEST(EndTurn, the_heroes_option_list_is_rebuilt_after_the_planning) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 3, 2);
+    board[ann].abilitycount = 0;
+    board.g.give(ann, "Dive", 1);
+    const int bruiser = board.enemy("Bruiser", 4, 3, 3, 30, 6);
+    board[bruiser].abilitycount = 0;
+    board.g.give(bruiser, "Kick", 2);
+    board.g.random.seed(4);
+    board.g.endturn();
+    EXPECT_EQ(board.g.listmob, 0);
+    for (const std::string& option : board.g.List2.lines) EXPECT_EQ(option.find('['), std::string::npos) << option;
+    EXPECT_NE(std::find(board.g.List2.lines.begin(), board.g.List2.lines.end(), "Dive"), board.g.List2.lines.end());
+}

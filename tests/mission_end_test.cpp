@@ -26,7 +26,8 @@ TEST(MissionEnd, who_is_still_in_the_fight) {
         const char* what;
         double enemyhealth, herohealth;
         int enemyspawn;
-        int menu;  // after the check: 5 victory, 1 defeat, 0 play goes on
+        int menu;
+        int herospawn = 0;  // after the check: 5 victory, 1 defeat, 0 play goes on
     };
     const std::vector<Case> cases = {
         {"enemy standing, hero standing", 3, 20, 0, 0},
@@ -35,10 +36,12 @@ TEST(MissionEnd, who_is_still_in_the_fight) {
         {"every hero down", 3, 0, 0, 1},
         {"an enemy still to arrive keeps the mission going", 0, 20, 6, 0},
         {"an arrival turn that has passed counts for nothing", 0, 20, 5, 5},
+        {"a hero still to arrive keeps the mission going", 3, 0, 0, 0, 6},
     };
     for (const Case& c : cases) {
         EndBoard board(1, c.enemyhealth, c.herohealth);
         board[4].spawntime = c.enemyspawn;
+        board[1].spawntime = c.herospawn;
         board.g.menu = 0;
         board.g.endcheck();
         EXPECT_EQ(board.g.menu, c.menu) << c.what;
