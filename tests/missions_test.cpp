@@ -103,6 +103,8 @@ protected:
 
 TEST_F(MissionTest, test_mission_brings_its_heroes_its_pool_hall_and_twelve_enemies) {
     recruit(g, 1, "Kara", 2);
+    for (int j = 1; j <= 3; j++) g.give(1, "Net", 1);
+    g.give(1, "Heal", 5);
     begin(0);
 
     EXPECT_EQ(g.objective, "Invade the mobster meeting at the pool hall.");
@@ -140,6 +142,11 @@ TEST_F(MissionTest, test_mission_brings_its_heroes_its_pool_hall_and_twelve_enem
     EXPECT_EQ(ironman.b, 5);
     expectabilities(ironman, {{"Throw", 6}, {"Kick", 4}, {"Blast", 6}, {"Headbutt", 2}, {"Grapnel", 2},
                               {"Shield", 4}, {"Heal", 2}, {"Second wind", 1}, {"Combo", 3}, {"Net", 1}});
+
+    // A won test mission gives these heroes back their own uses, not those the roster had.
+    for (int s = 1; s <= 2; s++) {
+        for (int j = 1; j <= g.Mob[s].abilitycount; j++) EXPECT_EQ(g.Mob[s].abilitysaved[j], g.Mob[s].abilityuses[j]);
+    }
 
     expectitems(g, poolhall);
     expectenemies(g, 3,

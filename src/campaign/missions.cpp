@@ -36,6 +36,8 @@ void Game::setupmission(int number) {
             m.gun = row.gun;
             m.extra2 = row.extra2;
             giveabilities(mobcount, row.abilities);
+            // The uses the mission's end gives back are these heroes' own, not the roster's kept before.
+            for (int j = 1; j <= m.abilitycount; j++) m.abilitysaved[j] = m.abilityuses[j];
         }
     }
 
