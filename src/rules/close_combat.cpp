@@ -7,51 +7,18 @@ bool Game::docombo(const std::string& option) {
     const int t = actions::aimat(*this, h, option, "Combo ");
     if (t == 0) return true;
     MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    const MobRecord& target = Mob[t];
     hero.acted = 1;
     useup(h, "Combo", 1);
     double x = 0, y = 0;
     calcfight(h, x, y);
     x = 2 * x;
-    int d = actions::blows(x, y);
+    const int d = actions::blows(x, y);
 
-    std::string message = x == 0 && y == 0
-                              ? hero.name + " and " + target.name + " exchange attacks and blocks, then pausing to catch their breath.  "
-                              : hero.name + " unleashes a series of attacks on " + target.name + ".  ";
-    if (d == 0 && y != 0) {
-        hero.fight -= 1;
-        hero.struggle = target.struggle = 0;
-        message += "  No damage is dealt.  ";
-    }
-    if (d > 0) {
-        target.health -= d;
-        hero.fight -= 1;
-        hero.struggle = target.struggle = 0;
-        if (target.health > 0) {
-            message += "  " + target.name + " loses " + std::to_string(d) + " health.  ";
-        } else {
-            message += "  " + target.name + " loses " + std::to_string(d) + " health and falls to the floor unconscious.  ";
-            hero.target = 0;
-            if (hero.action == "[Fight]") hero.action.clear();
-            hero.earned += 1;
-        }
-    }
-    if (d < 0) {
-        d = -d;
-        hero.health -= d;
-        target.fight -= 1;
-        hero.struggle = target.struggle = 0;
-        if (hero.health > 0) {
-            message += "  " + hero.name + " loses " + std::to_string(d) + " health.  ";
-        } else {
-            message += "  " + hero.name + " loses " + std::to_string(d) + " health and falls to the floor unconscious.  ";
-            target.target = 0;
-            if (target.action == "[Fight]") target.action.clear();
-        }
-    }
-    if (hero.fight < 0) hero.fight = 0;
-    if (target.fight < 0) target.fight = 0;
-    list1additem(message);
+    const std::string message = x == 0 && y == 0
+                                    ? hero.name + " and " + target.name + " exchange attacks and blocks, then pausing to catch their breath.  "
+                                    : hero.name + " unleashes a series of attacks on " + target.name + ".  ";
+    list1additem(message + dealblows(h, t, d, y));
     return true;
 }
 

@@ -47,15 +47,22 @@ double Game::calcfight2(int z) {
 std::string Game::fightexchange(int z) {
     const int t = Mob[z].target;
     if (!actions::usable(*this, t)) return "";
-    MobRecord& fighter = Mob[z];
-    MobRecord& target = Mob[t];
+    const MobRecord& fighter = Mob[z];
+    const MobRecord& target = Mob[t];
     double e1 = 0, e2 = 0;
     calcfight(z, e1, e2);
-    int d = actions::blows(e1, e2);
+    const int d = actions::blows(e1, e2);
 
-    std::string report = e1 == 0 && e2 == 0
+    const std::string report = e1 == 0 && e2 == 0
                              ? fighter.name + " and " + target.name + " square eachother up, pausing to catch their breath.  "
                              : fighter.name + " fights with " + target.name + ".  ";
+    return report + dealblows(z, t, d, e2);
+}
+
+std::string Game::dealblows(int z, int t, int d, double e2) {
+    MobRecord& fighter = Mob[z];
+    MobRecord& target = Mob[t];
+    std::string report;
     if (d == 0 && e2 != 0) {
         fighter.fight -= 1;
         fighter.struggle = target.struggle = 0;

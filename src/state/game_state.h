@@ -264,6 +264,9 @@ public:
     double calcfight2(int z);
     // The exchange of blows between z and its target; returns the report for the message log.
     std::string fightexchange(int z);
+    // The outcome of d blows between z and t (t's value e2): damage, lost points, knock-outs, the
+    // earned point of a hero; returns the sentences that follow the exchange's opening.
+    std::string dealblows(int z, int t, int d, double e2);
 
     // --- rules/options.cpp: option lists and the message log ---
     void listoptions(int w = 0);
