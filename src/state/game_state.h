@@ -309,7 +309,7 @@ public:
     bool dodust(const std::string& option);
     bool dothrowchair(const std::string& option);
 
-    // --- rules/enemies: review, planning, deeds ---
+    // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
     void mobcheck();
     void pickatarget(int slot);
     void listenemyoptions(int t);
@@ -329,10 +329,11 @@ public:
     const std::string& enemytiletag(int tempa, int tempb) const;
     // The aimed tile of a shoot tag "[Shoot,column,row]" in an action; false when there is none.
     static bool readshoottag(const std::string& action, int& column, int& row);
-    // campaign/mission_end.cpp: the closing story of a won mission, then back to the hideout.
+    // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();
     void mission2end();
+    // Fills the story box with a mission's closing paragraphs, shows it and says the victory word.
     void closingstory(int tempmission, const std::string& victoryword);
 
     // --- rules/endturn.cpp ---
