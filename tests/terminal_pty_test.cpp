@@ -148,8 +148,8 @@ TEST(TerminalPty, ATestMissionIsPlayedAndTheGameLeftWithTheKeyboardAlone) {
     step("\x1b[B", "Start new game\r\n");
     step("\x1b[B", "Test mission where you control 2 established heroes against many foes.\r\n");
     step("\r", "Take them down.  Press Escape to continue.\r\n");  // the story, printed whole
-    session.send("\x1b");
-    usleep(200 * 1000);  // longer than the Escape delay, so that the Space is a key of its own
+    // Escape in its CSI-u form: a lone Escape byte followed at once by Space would be Alt+Space.
+    session.send("\x1b[27u");
     step(" ", "Batman selected at location B 5.\r\n");
     step("\r", "Move.  Moving is only allowed");
     step("\r", "Enter N S E W to choose your direction, or leave blank to cancel.\r\n");
