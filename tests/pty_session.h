@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         size.ws_col = 100;
         size.ws_row = 30;
         if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
+        // A display would make the program open its window instead of playing in the terminal.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         before = modes();
         pid = fork();
         if (pid == 0) {

@@ -100,7 +100,8 @@ TEST(TerminalPty, EscapeSequencesReachTheGameAsKeyCodes) {
 TEST(TerminalPty, WithoutATerminalTheGameReadsKeysUntilTheInputEnds) {
     // Standard input from a pipe: no terminal modes to set, and the end of input ends the game.
     TempFolder folder;
-    const std::string command = "printf 'x' | SDL_AUDIODRIVER=dummy '" + std::string(VANTREL_BINARY) +
+    const std::string command = "printf 'x' | env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
+                                std::string(VANTREL_BINARY) +
                                 "' --no-voice --no-screen-reader --dir '" + folder.path + "' --seed 1 > '" +
                                 folder.path + "/out.txt' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
