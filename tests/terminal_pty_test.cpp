@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -163,4 +164,29 @@ TEST(TerminalPty, ATestMissionIsPlayedAndTheGameLeftWithTheKeyboardAlone) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_TRUE(cooked(session.modes()));
     EXPECT_NE(session.output.find(terminalmode::leavesequence), std::string::npos);
+}
+
+TEST(TerminalPty, ASuspensionGivesTheTerminalBackAndResumesInRawKeys) {
+    TempFolder folder;
+    PtySession session(game(folder));
+    ASSERT_TRUE(session.waitfor(welcome));
+    kill(session.pid, SIGTSTP);
+    usleep(200 * 1000);
+    std::ifstream stat("/proc/" + std::to_string(session.pid) + "/stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    if (state == "T") {
+        EXPECT_TRUE(cooked(session.modes())) << "stopped with raw keys";
+    }
+    kill(session.pid, SIGCONT);
+    bool raw = false;
+    for (int i = 0; i < 100 && !raw; i++) {
+        raw = !(session.modes().c_lflag & ICANON);
+        if (!raw) usleep(20 * 1000);
+    }
+    EXPECT_TRUE(raw);
+    session.send("\x03");
+    const int status = session.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+    EXPECT_TRUE(cooked(session.modes()));
 }

@@ -23,7 +23,7 @@ int infd = -1, outfd = -1;
 volatile std::sig_atomic_t entered = 0;
 bool sequences = true;
 
-constexpr int caught[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTSTP, SIGCONT};
+constexpr int caught[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTSTP};
 struct sigaction previous[NSIG];
 bool installed = false;
 
@@ -52,15 +52,35 @@ bool makeraw() {
     return true;
 }
 
+void onsignal(int sig);
+
+// A suspension from outside: the terminal as it was while stopped, raw keys again afterwards. The
+// stop happens inside the handler, so that the program also goes on in raw mode when the system
+// drops the stop (a process group without a shell to resume it).
+void suspend() {
+    const bool wasentered = entered != 0;
+    leave();
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, nullptr);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    struct sigaction ours {};
+    ours.sa_handler = onsignal;
+    sigemptyset(&ours.sa_mask);
+    sigaction(SIGTSTP, &ours, nullptr);
+    if (wasentered) makeraw();
+}
+
 void onsignal(int sig) {
     const int keep = errno;
-    if (sig == SIGCONT) {
-        // Back from a suspension: raw keys again, and ready for the next suspension.
-        if (!entered && infd >= 0) makeraw();
-        struct sigaction again {};
-        again.sa_handler = onsignal;
-        sigemptyset(&again.sa_mask);
-        sigaction(SIGTSTP, &again, nullptr);
+    if (sig == SIGTSTP) {
+        suspend();
         errno = keep;
         return;
     }
