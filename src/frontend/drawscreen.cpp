@@ -1,4 +1,106 @@
-// The board drawn for onlookers below the mirrored sentence.
+// The board drawn for onlookers below the mirrored sentence: grid, labels, cursor, people, furniture.
+#include <algorithm>
+#include <cmath>
+
 #include "state/game_state.h"
 
-void Game::drawscreen() {}
+namespace {
+
+constexpr int black = 0x000000;
+constexpr int white = 0xFFFFFF;
+constexpr int magenta = 0xFF00FF;
+constexpr int herogreen = 0x00FF00;
+constexpr int selectedyellow = 0xFFFF00;
+constexpr int enemyred = 0xFF0000;
+
+constexpr int rgb(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
+
+// The colour of a person's first line, by kind; 0 keeps the colour in use.
+int kindcolor(int type) {
+    switch (type) {
+        case 1: return rgb(100, 255, 100);
+        case 2: return rgb(200, 100, 100);
+        case 3: return rgb(255, 180, 130);
+        case 4: return rgb(255, 100, 180);
+        default: return -1;
+    }
+}
+
+// The outline of a rectangle, corners included.
+void outline(Window& window, int x1, int y1, int x2, int y2) {
+    window.line(x1, y1, x2, y1);
+    window.line(x2, y1, x2, y2);
+    window.line(x2, y2, x1, y2);
+    window.line(x1, y2, x1, y1);
+}
+
+// A number of people or items converted for a pixel offset; a count outside reason stays on the tile.
+int stackline(double count) {
+    if (!std::isfinite(count)) return 0;
+    return static_cast<int>(std::clamp(count, 1.0, 100.0)) - 1;
+}
+
+}  // namespace
+
+void Game::drawscreen() {
+    if (maxa <= 0) return;  // no board yet: the area below the mirror is not touched
+    const int W = window.width();
+    const int H = window.height();
+    window.setcolor(black);
+    window.fillrect(0, 101, W, H);
+    if (menu != 0 && menu != 3) return;
+
+    window.setfont("MS Sans Serif", 8, false);
+    window.setcolor(white);
+    // The tile tags are kept for 15 columns and rows; a larger board is drawn as far as they reach.
+    const int columns = std::min(maxa, boardslots - 1);
+    const int rows = std::min(maxb, boardslots - 1);
+    auto corner = [](int i, int j) { return std::pair{50 + 100 * (i - 1), 150 + 100 * (j - 1)}; };
+
+    for (int i = 1; i <= columns; i++) {
+        for (int j = 1; j <= rows; j++) {
+            const auto [x, y] = corner(i, j);
+            if (i == 1) window.text(x - 15, y + 50, std::to_string(j));
+            if (j == 1) window.text(x + 50, y - 15, saycoords(i));
+            outline(window, x, y, x + 100, y + 100);
+            if (!tiletag[i][j].empty()) {
+                outline(window, x + 2, y + 2, x + 98, y + 98);
+                outline(window, x + 4, y + 4, x + 96, y + 96);
+                window.text(x + 40, y + 87, tiletag[i][j]);
+            }
+            if (i == cursora && j == cursorb) {
+                window.setcolor(magenta);
+                outline(window, x + 3, y + 3, x + 97, y + 97);
+                window.setcolor(white);
+            }
+        }
+    }
+
+    const int lastmob = std::min(mobcount, tableslots - 1);
+    for (int p = 1; p <= lastmob; p++) {
+        const MobRecord& m = Mob[p];
+        if (!(m.health > 0)) continue;
+        if (const int color = kindcolor(m.type); color >= 0) window.setcolor(color);
+        const auto [x, y] = corner(m.a, m.b);
+        const int px = x + 5;
+        const int py = y + 5 + 22 * stackline(menhere(p, m.a, m.b, -1, ""));
+        window.text(px, py, m.name + " (" + numtext(m.health) + (m.engaged == 1 ? ") *E*" : ")") + m.status);
+        const double v = calcfight2(p);
+        std::string values = "F=" + numtext(m.fight);
+        if (v > 0) values += "+" + numtext(v);
+        if (v < 0) values += "-" + numtext(-v);
+        window.text(px + 10, py + 10, values + " A=" + m.action);
+        if (m.aliance == 1) window.setcolor(p == selected ? selectedyellow : herogreen);
+        if (m.aliance == 2) window.setcolor(enemyred);
+        window.text(px, py, m.name);
+    }
+
+    window.setcolor(white);
+    const int lastitem = std::min(itemcount, tableslots - 1);
+    for (int k = 1; k <= lastitem; k++) {
+        const ItemRecord& item = Item[k];
+        if (!(item.health > 0)) continue;
+        const auto [x, y] = corner(item.a, item.b);
+        window.text(x + 5, y + 55 + 14 * stackline(itemshere(k, item.a, item.b)), "[" + item.name + "]");
+    }
+}

@@ -1,0 +1,139 @@
+// The board drawn for onlookers: what is drawn where, in which colour, and when nothing is drawn.
+#include <algorithm>
+
+#include "harness.h"
+
+namespace {
+
+// A small board with two heroes and an enemy, drawn in hero mode.
+struct Board {
+    Harness h;
+    Game& g = h.start();
+
+    Board() {
+        g.maxa = 3;
+        g.maxb = 2;
+        g.menu = 3;
+        g.cursora = 2;
+        g.cursorb = 1;
+        g.mobcount = 3;
+        g.selected = 2;
+        g.Mob[1] = person("Alma", 1, 1, 10, 1, 1);
+        g.Mob[2] = person("Brick", 1, 1, 8, 2, 2);
+        g.Mob[3] = person("Thug", 2, 2, 5, 3, 1);
+        g.itemcount = 1;
+        g.Item[1] = ItemRecord{"Chair", 3, 2, 3, 3};
+    }
+
+    static MobRecord person(const std::string& name, int aliance, int type, double health, int a, int b) {
+        MobRecord m;
+        m.name = name;
+        m.aliance = aliance;
+        m.type = type;
+        m.health = health;
+        m.a = a;
+        m.b = b;
+        m.fight = 6;
+        return m;
+    }
+
+    std::vector<std::string> draw() {
+        h.window.draws.clear();
+        g.drawscreen();
+        return {h.window.draws.begin(), h.window.draws.end()};
+    }
+};
+
+bool has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The colour in force when a call was made.
+std::string colorof(const std::vector<std::string>& calls, const std::string& call) {
+    std::string color;
+    for (const std::string& c : calls) {
+        if (c.rfind("color ", 0) == 0) color = c.substr(6);
+        if (c == call) return color;
+    }
+    return "(not drawn)";
+}
+
+}  // namespace
+
+TEST(Drawscreen, before_the_first_mission_draws_nothing) {
+    Board b;
+    b.g.maxa = 0;
+    EXPECT_TRUE(b.draw().empty());
+}
+
+TEST(Drawscreen, outside_a_mission_only_paints_the_area_below_the_mirror_black) {
+    Board b;
+    b.g.menu = 5;
+    EXPECT_EQ(b.draw(), (std::vector<std::string>{"color 000000", "fill 0 101 1280 800"}));
+}
+
+TEST(Drawscreen, grid_labels_and_the_magenta_cursor) {
+    Board b;
+    const auto calls = b.draw();
+    EXPECT_EQ(calls[1], "fill 0 101 1280 800");
+    EXPECT_TRUE(has(calls, "font MS Sans Serif 8"));
+    EXPECT_TRUE(has(calls, "text 35 200 1"));   // row numbers left of column A
+    EXPECT_TRUE(has(calls, "text 35 300 2"));
+    EXPECT_TRUE(has(calls, "text 300 135 C"));  // column letters above row 1
+    EXPECT_TRUE(has(calls, "line 250 250 350 250"));  // tile C2's outline
+    EXPECT_EQ(colorof(calls, "line 153 153 247 153"), "FF00FF");  // the cursor on B1
+    EXPECT_EQ(colorof(calls, "text 300 135 C"), "FFFFFF");
+}
+
+TEST(Drawscreen, a_tile_tag_gets_two_inner_outlines_and_its_text) {
+    Board b;
+    b.g.tiletag[1][2] = "[Smoke]";
+    const auto calls = b.draw();
+    EXPECT_TRUE(has(calls, "line 52 252 148 252"));
+    EXPECT_TRUE(has(calls, "line 54 254 146 254"));
+    EXPECT_TRUE(has(calls, "text 90 337 [Smoke]"));
+}
+
+TEST(Drawscreen, people_in_the_colours_of_their_kind_and_side) {
+    Board b;
+    b.g.Mob[3].engaged = 1;
+    b.g.Mob[3].status = "[Dazed]";
+    b.g.Mob[3].action = "[Fight]";
+    const auto calls = b.draw();
+    // Hero A, not selected: the kind's colour for the line, then green for the name.
+    EXPECT_EQ(colorof(calls, "text 55 155 Alma (10)"), "64FF64");
+    EXPECT_EQ(colorof(calls, "text 55 155 Alma"), "00FF00");
+    // The selected hero's name in yellow.
+    EXPECT_EQ(colorof(calls, "text 155 255 Brick"), "FFFF00");
+    // A dazed, engaged brawler: health, " *E*", its status; its name in red.
+    EXPECT_EQ(colorof(calls, "text 255 155 Thug (5) *E*[Dazed]"), "C86464");
+    EXPECT_EQ(colorof(calls, "text 255 155 Thug"), "FF0000");
+    // Below it, 10 across and 10 down: the fighting skill, its advantage, the action.
+    const auto values = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.rfind("text 265 165 F=6", 0) == 0 && c.size() >= 10 && c.compare(c.size() - 10, 10, " A=[Fight]") == 0;
+    });
+    EXPECT_NE(values, calls.end());
+}
+
+TEST(Drawscreen, the_fallen_are_not_drawn_and_furniture_is_bracketed) {
+    Board b;
+    b.g.Mob[1].health = 0;
+    const auto calls = b.draw();
+    EXPECT_FALSE(has(calls, "text 55 155 Alma"));
+    EXPECT_EQ(colorof(calls, "text 255 305 [Chair]"), "FFFFFF");
+    b.g.Item[1].health = 0;
+    EXPECT_FALSE(has(b.draw(), "text 255 305 [Chair]"));
+}
+
+TEST(Drawscreen, people_on_one_tile_stack_22_apart_with_the_highest_slot_on_top) {
+    Board b;
+    b.g.mobcount = 5;
+    b.g.Mob[4] = Board::person("Goon", 2, 3, 4, 3, 1);
+    b.g.Mob[5] = Board::person("Boss", 2, 4, 9, 3, 1);
+    const auto calls = b.draw();
+    EXPECT_TRUE(has(calls, "text 255 155 Boss"));
+    EXPECT_TRUE(has(calls, "text 255 177 Goon"));
+    EXPECT_TRUE(has(calls, "text 255 199 Thug"));
+    EXPECT_EQ(colorof(calls, "text 255 177 Goon (4)"), "FFB482");
+    EXPECT_EQ(colorof(calls, "text 255 155 Boss (9)"), "FF64B4");
+}
