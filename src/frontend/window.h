@@ -15,6 +15,14 @@ public:
     virtual void timertick() = 0;                       // the pause timer `holder` has run out
     virtual void repaint() = 0;                         // the window needs drawing again
     virtual void activate() = 0;                        // the window became the active window
+    // A text that the window's own controls read aloud (a focused text box, a dialog): spoken
+    // through the chosen speech channel, but neither recorded in the history nor mirrored.
+    virtual void readaloud(const std::string&) {}
+    // A failure of the window's own that belongs in the debug log.
+    virtual void windowlog(const std::string&) {}
+    // False while the game's last sentence is still to be heard (it was not the empty text that
+    // silences the voice): a box that takes the focus then leaves it to finish.
+    virtual bool quiet() const { return true; }
 };
 
 class Window {

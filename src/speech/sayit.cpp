@@ -23,6 +23,7 @@ std::vector<size_t> charstarts(const std::string& text) {
 
 void Game::sayit(std::string text) {
     if (transcript) transcript->said(text);
+    lastsaidempty = text.empty();
 
     // 1. History: slot 1 is the newest; nothing is recorded while the player reviews.
     if (!text.empty() && historypos == 0) {
@@ -33,6 +34,10 @@ void Game::sayit(std::string text) {
     // 2. The mirror, for onlookers.
     drawmirror(text);
 
+    speakonchannel(text);
+}
+
+void Game::speakonchannel(const std::string& text) {
     std::string error;
     // 3. Channel 0, the voice; without one the title shows the text.
     if (speechmode == 0) {

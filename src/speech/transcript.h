@@ -8,4 +8,6 @@ public:
     virtual ~Transcript() = default;
     virtual void said(const std::string& text) = 0;
     virtual void played(const std::string& path) = 0;  // the path after the program folder, as written
+    // A text read aloud by a control of the window itself (a focused box, a dialog), not by sayit.
+    virtual void readaloud(const std::string&) {}
 };

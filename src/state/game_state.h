@@ -352,6 +352,14 @@ public:
     void mission3();
     void endcheck();
 
+    // --- speech/readaloud.cpp: what the window's own controls read aloud ---
+    void readaloud(const std::string& text) override;
+    void windowlog(const std::string& line) override { debuglog(line); }
+    bool quiet() const override { return lastsaidempty; }
+    bool lastsaidempty = true;  // the last text through sayit was empty
+    // Steps 3 to 6 of sayit: the text handed to the chosen channel alone.
+    void speakonchannel(const std::string& text);
+
     // The outside parts.
     Window& window;
     Voice& voice;

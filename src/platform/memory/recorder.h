@@ -19,6 +19,7 @@ public:
     void add(const std::string& kind, const std::string& text);
     void said(const std::string& text) override { add("say", text); }
     void played(const std::string& path) override { add("sound", path); }
+    void readaloud(const std::string& text) override { add("read", text); }
     void clear() { lines.clear(); }
 };
 

@@ -1,0 +1,116 @@
+// A multi-line text box that reads itself aloud line by line while it has the focus.
+#include "platform/sdl/reading_box.h"
+
+#include <algorithm>
+
+#include "platform/sdl/canvas.h"
+
+namespace {
+
+constexpr int margin = 8;
+
+// The paragraphs of a text, split at "\r\n", "\n" or a lone "\r".
+std::vector<std::string> paragraphs(const std::string& text) {
+    std::vector<std::string> result(1);
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') i++;
+            result.emplace_back();
+        } else {
+            result.back() += text[i];
+        }
+    }
+    return result;
+}
+
+// Byte length of the UTF-8 character that starts at `at`.
+size_t charlength(const std::string& text, size_t at) {
+    size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) length++;
+    return length;
+}
+
+}  // namespace
+
+std::vector<std::string> wraptext(const std::string& text, TTF_Font* font, int width) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : paragraphs(text)) {
+        std::string current;
+        size_t at = 0;
+        bool any = false;
+        while (at < paragraph.size()) {
+            // The next word with the blanks before it.
+            size_t end = at;
+            while (end < paragraph.size() && paragraph[end] == ' ') end++;
+            while (end < paragraph.size() && paragraph[end] != ' ') end++;
+            const std::string word = paragraph.substr(at, end - at);
+            at = end;
+            if (textwidth(font, current + word) <= width || current.empty()) {
+                current += word;
+            } else {
+                lines.push_back(current);
+                any = true;
+                const size_t first = word.find_first_not_of(' ');
+                current = first == std::string::npos ? "" : word.substr(first);
+            }
+            // A word wider than the whole line is broken between characters.
+            while (textwidth(font, current) > width && current.size() > 1) {
+                size_t cut = 0;
+                while (cut < current.size()) {
+                    const size_t next = cut + charlength(current, cut);
+                    if (cut > 0 && textwidth(font, current.substr(0, next)) > width) break;
+                    cut = next;
+                }
+                if (cut >= current.size()) break;
+                lines.push_back(current.substr(0, cut));
+                current = current.substr(cut);
+            }
+        }
+        if (!current.empty() || !any) lines.push_back(current);
+    }
+    return lines;
+}
+
+void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
+    width = std::max(width - 2 * margin, 40);
+    if (text == laidtext && width == laidwidth && font == laidfont) return;
+    laidtext = text;
+    laidwidth = width;
+    laidfont = font;
+    lines = font ? wraptext(text, font, width) : paragraphs(text);
+    if (lines.empty()) lines.emplace_back();
+    current = std::clamp(current, 0, static_cast<int>(lines.size()) - 1);
+}
+
+bool ReadingBox::move(SDL_Keycode key) {
+    const int last = static_cast<int>(lines.size()) - 1;
+    switch (key) {
+        case SDLK_UP: current = std::max(current - 1, 0); return true;
+        case SDLK_DOWN: current = std::min(current + 1, last); return true;
+        case SDLK_HOME: current = 0; return true;
+        case SDLK_END: current = last; return true;
+        default: return false;
+    }
+}
+
+std::string ReadingBox::spokenline() const {
+    const std::string& text = lines[static_cast<size_t>(current)];
+    return text.find_first_not_of(' ') == std::string::npos ? "blank" : text;
+}
+
+void ReadingBox::draw(SDL_Surface* target, TTF_Font* font, bool focused) const {
+    if (!target) return;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
+    const int height = font ? std::max(TTF_FontLineSkip(font), 1) : 20;
+    const int visible = std::max((target->h - 2 * margin) / height, 1);
+    // Scrolled so that the reading line is always in view.
+    const int first = std::max(0, current - visible + 1);
+    for (int i = first; i < static_cast<int>(lines.size()) && i < first + visible; i++) {
+        const int y = margin + (i - first) * height;
+        if (i == current && focused) {
+            SDL_Rect mark{0, y, target->w, height};
+            SDL_FillRect(target, &mark, SDL_MapRGB(target->format, 200, 220, 255));
+        }
+        drawtext(target, margin, y, lines[static_cast<size_t>(i)], font, 0x000000);
+    }
+}
