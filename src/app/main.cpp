@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "platform/script/script.h"
 #include "platform/terminal/terminal_run.h"
+#include "app/window_start.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = parsecommandline(argc, argv);
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
 
     if (!line.scripted) {
         Devices devices = makedevices(line.novoice, line.noscreenreader);
+        // The window when there is a display, the terminal otherwise, unless the command line says.
+        if (line.window || (!line.terminal && displayavailable())) {
+            bool nowindow = false;
+            const int status = startwindow(WindowStart{apppath, datapath, seed, line.transcript}, devices, nowindow);
+            if (!nowindow || line.window) return status;
+        }
         return runterminal(TerminalOptions{apppath, datapath, seed}, *devices.voice, *devices.screenreader,
                            *devices.sound);
     }

@@ -19,6 +19,10 @@ const char* usage() {
            "  --no-screen-reader   start without the screen reader link\n"
            "  --key-test           show the key code and shift state the game receives for each key\n"
            "                       pressed (Control+C ends), to see what this terminal can send\n"
+           "  --window             play in the window (the default when there is a display)\n"
+           "  --terminal           play in the terminal (the default without a display)\n"
+           "  --transcript FILE    also write every spoken text, sound, title and dialog to FILE,\n"
+           "                       one a line, as --script prints them\n"
            "  --help               print this text\n";
 }
 
@@ -49,6 +53,14 @@ CommandLine parsecommandline(int argc, char** argv) {
             line.noscreenreader = true;
         } else if (arg == "--key-test") {
             line.keytest = true;
+        } else if (arg == "--window") {
+            line.window = true;
+            line.terminal = false;
+        } else if (arg == "--terminal") {
+            line.terminal = true;
+            line.window = false;
+        } else if (arg == "--transcript" && hasvalue) {
+            line.transcript = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {

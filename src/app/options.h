@@ -13,6 +13,9 @@ struct CommandLine {
     bool noscreenreader = false;
     bool help = false;
     bool keytest = false;  // show the key codes the terminal sends, instead of playing
+    bool window = false;    // --window: the window even without a display to be found
+    bool terminal = false;  // --terminal: the terminal even with a display
+    std::string transcript;  // --transcript FILE: every event written as the scripted mode prints it
     std::string error;  // not empty when the command line could not be read
 };
 
