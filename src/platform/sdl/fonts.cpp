@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-Fonts::~Fonts() {
+void Fonts::clear() {
     for (auto& [key, font] : open)
         if (font) TTF_CloseFont(font);
+    open.clear();
 }
 
 std::string Fonts::findfile(const std::string& family, bool bold, bool& isbold) {

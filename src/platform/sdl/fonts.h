@@ -12,7 +12,9 @@ public:
     Fonts() = default;
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
-    ~Fonts();
+    ~Fonts() { clear(); }
+    // Closes every font; to be done before TTF_Quit.
+    void clear();
 
     // The font of that name, size in points (at 96 dots an inch, as the game's window was laid out)
     // and weight; null when no font at all can be found. Fonts are opened once and kept.

@@ -21,6 +21,8 @@ bool readingkey(SDL_Keycode key) {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    font = nullptr;
+    fonts.clear();
     if (sdlwindow) SDL_DestroyWindow(sdlwindow);
     if (ttfstarted) TTF_Quit();
     if (sdlwindow) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);

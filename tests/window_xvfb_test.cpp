@@ -1,0 +1,283 @@
+// The real window under a private X server: real key events from xdotool, the story box read line by
+// line, the same sentences as the scripted mode, and a screenshot checked tile by tile.
+#include <cstdio>
+#include <regex>
+
+#include "services.h"
+
+namespace {
+
+// Runs a shell command and returns what it printed.
+std::string run(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+bool installed(const std::string& program) { return !run("command -v " + program).empty(); }
+
+// A private X server on the first free display.
+class XServer {
+public:
+    XServer() {
+        const std::string numberfile = folder.path + "/display";
+        server.emplace(std::vector<std::string>{"sh", "-c",
+                                                "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>" +
+                                                    numberfile},
+                       folder.path + "/xvfb.txt");
+        ready = waituntil([&] { return readfile(numberfile).find('\n') != std::string::npos; }, 10);
+        if (ready) display = ":" + readfile(numberfile).substr(0, readfile(numberfile).find('\n'));
+    }
+    // Runs an X client on this display.
+    std::string client(const std::string& command) const { return run("DISPLAY=" + display + " " + command); }
+
+    TempFolder folder;
+    std::optional<Child> server;
+    std::string display;
+    bool ready = false;
+};
+
+std::vector<std::string> lines(const std::string& text, const std::string& kind = "") {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (kind.empty() || line.rfind(kind + ": ", 0) == 0) result.push_back(line);
+    return result;
+}
+
+// A screenshot as rows of RGB pixels.
+struct Picture {
+    int width = 0, height = 0;
+    std::string pixels;
+
+    bool read(const std::string& path) {
+        const std::string bytes = readfile(path);
+        std::istringstream in(bytes);
+        std::string magic;
+        int maxvalue = 0;
+        in >> magic >> width >> height >> maxvalue;
+        in.get();
+        if (magic != "P6" || maxvalue != 255 || width <= 0 || height <= 0) return false;
+        pixels = bytes.substr(static_cast<size_t>(in.tellg()));
+        return pixels.size() >= static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+    }
+    int at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return (static_cast<unsigned char>(pixels[i]) << 16) | (static_cast<unsigned char>(pixels[i + 1]) << 8) |
+               static_cast<unsigned char>(pixels[i + 2]);
+    }
+    int count(int color, int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++) n += at(x, y) == color;
+        return n;
+    }
+};
+
+struct Tile {
+    int column, row;
+};
+
+// "Name at C, 2.  " for every person a list sentence names.
+std::vector<std::pair<std::string, Tile>> places(const std::string& sentence) {
+    std::vector<std::pair<std::string, Tile>> found;
+    static const std::regex pattern("([^.]+?) at ([A-Z]), ([0-9]+)\\.  ");
+    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.emplace_back((*it)[1].str(), Tile{(*it)[2].str()[0] - 'A' + 1, std::stoi((*it)[3].str())});
+    return found;
+}
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char c = text[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The keys of the test, as xdotool names them and as a script writes them; a script name left empty
+// marks a key that the focused story box keeps for itself.
+struct Key {
+    std::string xdotool, script;
+};
+
+const std::vector<Key> firstkeys = {
+    {"ctrl", "Control"},           // the lone Control key silences the voice
+    {"bracketright", "]"},         // review: the welcome again
+    {"Down", "Down"},              // Start new game
+    {"Down", "Down"},              // the test mission
+    {"Return", "Enter"},           // begins it: the story box takes the focus
+    {"Down", ""},                  // the box reads on, line by line
+    {"Down", ""},
+    {"Up", ""},
+    {"End", ""},
+    {"Home", ""},
+    {"Escape", "Escape"},          // closes the story box
+    {"Right", "Right"},            // cursor mode: the next tile
+    {"Left", "Left"},
+    {"z", "Z"},                    // the heroes and where they stand
+    {"x", "X"},                    // the enemies
+    {"space", "Space"},            // hero mode
+    {"shift+Return", "Shift+Enter"},
+    {"Down", "Down"},
+};
+
+const std::vector<Key> secondkeys = {
+    {"Tab", "Tab"},                  // channel 1, the title
+    {"Tab", "Tab"},                  // channel 2: the title and Control+Shift+T after every sentence
+    {"z", "Z"},
+    {"ctrl", "Control"},
+    {"shift+Escape", "Shift+Escape"},  // back to the main menu from the board
+};
+
+std::string scriptof(const std::vector<Key>& keys) {
+    std::string script;
+    for (const Key& key : keys)
+        if (!key.script.empty()) script += key.script + "\n";
+    return script;
+}
+
+std::string xdotoolof(const std::vector<Key>& keys) {
+    std::string names;
+    for (const Key& key : keys) names += " " + key.xdotool;
+    return names;
+}
+
+}  // namespace
+
+TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_and_draws_the_board) {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) ASSERT_TRUE(installed(tool)) << tool << " is not installed";
+    XServer x;
+    ASSERT_TRUE(x.ready) << readfile(x.folder.path + "/xvfb.txt");
+
+    // What the scripted mode says for the same keys.
+    TempFolder scriptdir;
+    scriptdir.write("first/keys.txt", scriptof(firstkeys));
+    scriptdir.write("all/keys.txt", scriptof(firstkeys) + scriptof(secondkeys));
+    auto script = [&](const std::string& name) {
+        const std::string dir = scriptdir.path + "/" + name;
+        return run(std::string(VANTREL_BINARY) + " --script " + dir + "/keys.txt --seed 7 --no-voice " +
+                   "--no-screen-reader --dir " + dir);
+    };
+    const std::string firstexpected = script("first");
+    const std::string expected = script("all");
+    ASSERT_GT(lines(firstexpected, "say").size(), 8u) << firstexpected;
+
+    TempFolder windowdir;
+    const std::string transcript = windowdir.path + "/transcript.txt";
+    Child game({VANTREL_BINARY, "--window", "--seed", "7", "--no-voice", "--no-screen-reader", "--dir", windowdir.path,
+                "--transcript", transcript},
+               windowdir.path + "/output.txt",
+               {"DISPLAY=" + x.display, "SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY="});
+    std::string id;
+    ASSERT_TRUE(waituntil(
+        [&] {
+            const auto found = lines(x.client("xdotool search --onlyvisible --name . 2>/dev/null"));
+            id = found.empty() ? "" : found[0];
+            return !id.empty() && readfile(transcript).find("say: Welcome") != std::string::npos;
+        },
+        10))
+        << readfile(windowdir.path + "/output.txt");
+    x.client("xdotool windowfocus --sync " + id);
+
+    // Real key presses through the X server, in the order they were typed.
+    const auto said = [&] { return lines(readfile(transcript), "say"); };
+    x.client("xdotool key --delay 30" + xdotoolof(firstkeys));
+    const size_t firstcount = lines(firstexpected, "say").size();
+    ASSERT_TRUE(waituntil([&] { return said().size() >= firstcount; }, 20)) << readfile(transcript);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(said(), lines(firstexpected, "say"));
+
+    // The story box: its first line on focus, then Down, Down, Up, End, Home.
+    const std::string record = readfile(transcript);
+    const auto read = lines(record, "read");
+    ASSERT_EQ(read.size(), 6u) << record;
+    const auto storylines = lines(record, "story");
+    ASSERT_EQ(storylines.size(), 1u);
+    const std::string story = unescape(storylines[0].substr(7));
+    auto text = [](const std::string& line) { return line.substr(6); };
+    EXPECT_EQ(story.rfind(text(read[0]), 0), 0u) << "the first line opens the story";
+    EXPECT_EQ(read[1], read[3]);  // Down, Down, Up: the second line again
+    EXPECT_NE(read[1], read[2]);
+    EXPECT_NE(story.find(text(read[2]) == "blank" ? "\r\n\r\n" : text(read[2])), std::string::npos);
+    EXPECT_EQ(text(read[4]), "Press Escape to continue.");
+    EXPECT_EQ(read[5], read[0]);
+
+    // The screenshot, in hero mode with the cursor on the selected hero.
+    const std::string shot = windowdir.path + "/shot.ppm";
+    x.client("import -window " + id + " " + shot);
+    Picture picture;
+    ASSERT_TRUE(picture.read(shot));
+    // The mirrored sentence: large white letters at the top left.
+    EXPECT_GT(picture.count(0xFFFFFF, 5, 15, 400, 55), 300);
+    const auto all = said();
+    std::string heroes, enemies;
+    for (const std::string& line : all) {
+        if (line.find(" at ") == std::string::npos) continue;
+        if (heroes.empty()) heroes = line.substr(5);
+        else if (enemies.empty()) enemies = line.substr(5);
+    }
+    const auto heroplaces = places(heroes), enemyplaces = places(enemies);
+    ASSERT_EQ(heroplaces.size(), 2u) << heroes;
+    ASSERT_FALSE(enemyplaces.empty()) << enemies;
+    auto corner = [](Tile t) { return std::pair{50 + 100 * (t.column - 1), 150 + 100 * (t.row - 1)}; };
+    // The grid: every tile of the 5 by 5 board outlined in white, its row numbers and column letters.
+    for (int column = 1; column <= 5; column++) {
+        for (int row = 1; row <= 5; row++) {
+            const auto [cx, cy] = corner({column, row});
+            EXPECT_EQ(picture.at(cx, cy + 75), 0xFFFFFF) << column << "," << row;
+            EXPECT_EQ(picture.at(cx + 100, cy + 75), 0xFFFFFF) << column << "," << row;
+            EXPECT_EQ(picture.at(cx + 75, cy + 100), 0xFFFFFF) << column << "," << row;
+        }
+        EXPECT_GT(picture.count(0xFFFFFF, 50 + 100 * (column - 1) + 48, 133, 50 + 100 * (column - 1) + 62, 147), 3)
+            << "the letter of column " << column;
+    }
+    for (int row = 1; row <= 5; row++)
+        EXPECT_GT(picture.count(0xFFFFFF, 33, 150 + 100 * (row - 1) + 48, 45, 150 + 100 * (row - 1) + 62), 3)
+            << "the number of row " << row;
+    // The magenta cursor on the selected hero (hero mode puts it there), who is drawn in yellow.
+    const auto [hx, hy] = corner(heroplaces[0].second);
+    EXPECT_GT(picture.count(0xFF00FF, hx + 3, hy + 3, hx + 97, hy + 97), 300);
+    EXPECT_GT(picture.count(0xFFFF00, hx + 5, hy + 5, hx + 95, hy + 95), 10) << heroplaces[0].first;
+    // The other hero in green, the enemies in red, each with the health beside the name.
+    const auto [gx, gy] = corner(heroplaces[1].second);
+    EXPECT_GT(picture.count(0x00FF00, gx + 5, gy + 5, gx + 95, gy + 95), 10) << heroplaces[1].first;
+    for (const auto& [name, tile] : enemyplaces) {
+        const auto [ex, ey] = corner(tile);
+        EXPECT_GT(picture.count(0xFF0000, ex + 5, ey + 5, ex + 95, ey + 95), 10) << name;
+        EXPECT_GT(picture.count(0xC86464, ex + 5, ey + 5, ex + 99, ey + 95) +
+                      picture.count(0xFFB482, ex + 5, ey + 5, ex + 99, ey + 95) +
+                      picture.count(0xFF64B4, ex + 5, ey + 5, ex + 99, ey + 95),
+                  5)
+            << name << "'s health";
+    }
+    // Tiles without anybody stay black inside.
+    for (int column = 1; column <= 5; column++) {
+        for (int row = 1; row <= 5; row++) {
+            bool someone = false;
+            for (const auto& [name, tile] : heroplaces) someone = someone || (tile.column == column && tile.row == row);
+            for (const auto& [name, tile] : enemyplaces) someone = someone || (tile.column == column && tile.row == row);
+            if (someone) continue;
+            const auto [cx, cy] = corner({column, row});
+            EXPECT_EQ(picture.count(0x000000, cx + 6, cy + 6, cx + 94, cy + 50), 89 * 45) << column << "," << row;
+        }
+    }
+
+    // Channel 2 sends Control+Shift+T after every sentence; the window never takes it as the player's.
+    x.client("xdotool key --delay 30" + xdotoolof(secondkeys));
+    const size_t allcount = lines(expected, "say").size();
+    ASSERT_TRUE(waituntil([&] { return said().size() >= allcount; }, 20)) << readfile(transcript);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(said(), lines(expected, "say"));
+    EXPECT_TRUE(game.running());
+}
