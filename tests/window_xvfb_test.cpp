@@ -26,7 +26,7 @@ public:
     XServer() {
         const std::string numberfile = folder.path + "/display";
         server.emplace(std::vector<std::string>{"sh", "-c",
-                                                "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>" +
+                                                "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -ardelay 60000 3>" +
                                                     numberfile},
                        folder.path + "/xvfb.txt");
         ready = waituntil([&] { return readfile(numberfile).find('\n') != std::string::npos; }, 10);
@@ -77,6 +77,16 @@ struct Picture {
             for (int x = x1; x <= x2; x++) n += at(x, y) == color;
         return n;
     }
+    // Pixels of small, smoothed letters: every channel at least half bright.
+    int bright(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++) {
+                const int c = at(x, y);
+                n += c >= 0 && (c >> 16) >= 128 && ((c >> 8) & 255) >= 128 && (c & 255) >= 128;
+            }
+        return n;
+    }
 };
 
 struct Tile {
@@ -112,29 +122,29 @@ struct Key {
 };
 
 const std::vector<Key> firstkeys = {
-    {"ctrl", "Control"},           // the lone Control key silences the voice
-    {"bracketright", "]"},         // review: the welcome again
-    {"Down", "Down"},              // Start new game
-    {"Down", "Down"},              // the test mission
-    {"Return", "Enter"},           // begins it: the story box takes the focus
-    {"Down", ""},                  // the box reads on, line by line
+    {"ctrl", "Control"},      // the lone Control key silences the voice
+    {"bracketright", "]"},    // review: the welcome again
+    {"Down", "Down"},         // Start new game
+    {"Down", "Down"},         // the test mission
+    {"Return", "Enter"},      // begins it: the story box takes the focus
+    {"Down", ""},             // the box reads on, line by line
     {"Down", ""},
     {"Up", ""},
     {"End", ""},
     {"Home", ""},
-    {"Escape", "Escape"},          // closes the story box
-    {"Right", "Right"},            // cursor mode: the next tile
-    {"Left", "Left"},
-    {"z", "Z"},                    // the heroes and where they stand
-    {"x", "X"},                    // the enemies
-    {"space", "Space"},            // hero mode
-    {"shift+Return", "Shift+Enter"},
-    {"Down", "Down"},
+    {"Escape", "Escape"},     // closes the story box
+    {"z", "Z"},               // the heroes and where they stand
+    {"x", "X"},               // the enemies
+    {"Right", "Right"},       // cursor mode: the next tile, and the board drawn again
+    {"Left", "Left"},         // back on the heroes' tile
 };
 
 const std::vector<Key> secondkeys = {
-    {"Tab", "Tab"},                  // channel 1, the title
-    {"Tab", "Tab"},                  // channel 2: the title and Control+Shift+T after every sentence
+    {"space", "Space"},  // hero mode
+    {"shift+Return", "Shift+Enter"},
+    {"Down", "Down"},
+    {"Tab", "Tab"},                    // channel 1, the title
+    {"Tab", "Tab"},                    // channel 2: the title and Control+Shift+T after every sentence
     {"z", "Z"},
     {"ctrl", "Control"},
     {"shift+Escape", "Shift+Escape"},  // back to the main menu from the board
@@ -162,15 +172,15 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
 
     // What the scripted mode says for the same keys.
     TempFolder scriptdir;
-    scriptdir.write("first/keys.txt", scriptof(firstkeys));
-    scriptdir.write("all/keys.txt", scriptof(firstkeys) + scriptof(secondkeys));
-    auto script = [&](const std::string& name) {
+    int runs = 0;
+    auto script = [&](const std::string& keys) {
+        const std::string name = "run" + std::to_string(++runs);
+        scriptdir.write(name + "/keys.txt", keys);
         const std::string dir = scriptdir.path + "/" + name;
         return run(std::string(VANTREL_BINARY) + " --script " + dir + "/keys.txt --seed 7 --no-voice " +
                    "--no-screen-reader --dir " + dir);
     };
-    const std::string firstexpected = script("first");
-    const std::string expected = script("all");
+    const std::string firstexpected = script(scriptof(firstkeys));
     ASSERT_GT(lines(firstexpected, "say").size(), 8u) << firstexpected;
 
     TempFolder windowdir;
@@ -196,13 +206,13 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     const size_t firstcount = lines(firstexpected, "say").size();
     ASSERT_TRUE(waituntil([&] { return said().size() >= firstcount; }, 20)) << readfile(transcript);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(said(), lines(firstexpected, "say"));
+    EXPECT_EQ(said(), lines(firstexpected, "say")) << readfile(windowdir.path + "/output.txt");
 
-    // The story box: its first line on focus, then Down, Down, Up, End, Home.
+    // The story box: its first line on focus, then Down, Down, Up, End and Home.
     const std::string record = readfile(transcript);
     const auto read = lines(record, "read");
     ASSERT_EQ(read.size(), 6u) << record;
-    const auto storylines = lines(record, "story");
+    const auto storylines = lines(firstexpected, "story");
     ASSERT_EQ(storylines.size(), 1u);
     const std::string story = unescape(storylines[0].substr(7));
     auto text = [](const std::string& line) { return line.substr(6); };
@@ -210,12 +220,12 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     EXPECT_EQ(read[1], read[3]);  // Down, Down, Up: the second line again
     EXPECT_NE(read[1], read[2]);
     EXPECT_NE(story.find(text(read[2]) == "blank" ? "\r\n\r\n" : text(read[2])), std::string::npos);
-    EXPECT_EQ(text(read[4]), "Press Escape to continue.");
+    EXPECT_EQ(text(read[4]), "blank");  // the story ends in two line breaks
     EXPECT_EQ(read[5], read[0]);
 
-    // The screenshot, in hero mode with the cursor on the selected hero.
+    // The screenshot, in cursor mode with the cursor on the heroes' tile.
     const std::string shot = windowdir.path + "/shot.ppm";
-    x.client("import -window " + id + " " + shot);
+    x.client("import -window " + id + " -depth 8 " + shot);
     Picture picture;
     ASSERT_TRUE(picture.read(shot));
     // The mirrored sentence: large white letters at the top left.
@@ -239,13 +249,13 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
             EXPECT_EQ(picture.at(cx + 100, cy + 75), 0xFFFFFF) << column << "," << row;
             EXPECT_EQ(picture.at(cx + 75, cy + 100), 0xFFFFFF) << column << "," << row;
         }
-        EXPECT_GT(picture.count(0xFFFFFF, 50 + 100 * (column - 1) + 48, 133, 50 + 100 * (column - 1) + 62, 147), 3)
+        EXPECT_GT(picture.bright(50 + 100 * (column - 1) + 48, 133, 50 + 100 * (column - 1) + 62, 149), 3)
             << "the letter of column " << column;
     }
     for (int row = 1; row <= 5; row++)
-        EXPECT_GT(picture.count(0xFFFFFF, 33, 150 + 100 * (row - 1) + 48, 45, 150 + 100 * (row - 1) + 62), 3)
+        EXPECT_GT(picture.bright(33, 150 + 100 * (row - 1) + 48, 45, 150 + 100 * (row - 1) + 64), 3)
             << "the number of row " << row;
-    // The magenta cursor on the selected hero (hero mode puts it there), who is drawn in yellow.
+    // The magenta cursor on hero A's tile, where the selected hero is drawn in yellow.
     const auto [hx, hy] = corner(heroplaces[0].second);
     EXPECT_GT(picture.count(0xFF00FF, hx + 3, hy + 3, hx + 97, hy + 97), 300);
     EXPECT_GT(picture.count(0xFFFF00, hx + 5, hy + 5, hx + 95, hy + 95), 10) << heroplaces[0].first;
@@ -261,23 +271,37 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
                   5)
             << name << "'s health";
     }
-    // Tiles without anybody stay black inside.
+    // Tiles without anybody, and no long name reaching in from the left, stay black above the furniture.
+    auto someone = [&](int column, int row) {
+        bool found = false;
+        for (const auto& [name, tile] : heroplaces) found = found || (tile.column == column && tile.row == row);
+        for (const auto& [name, tile] : enemyplaces) found = found || (tile.column == column && tile.row == row);
+        return found;
+    };
     for (int column = 1; column <= 5; column++) {
         for (int row = 1; row <= 5; row++) {
-            bool someone = false;
-            for (const auto& [name, tile] : heroplaces) someone = someone || (tile.column == column && tile.row == row);
-            for (const auto& [name, tile] : enemyplaces) someone = someone || (tile.column == column && tile.row == row);
-            if (someone) continue;
+            if (someone(column, row) || someone(column - 1, row)) continue;
             const auto [cx, cy] = corner({column, row});
             EXPECT_EQ(picture.count(0x000000, cx + 6, cy + 6, cx + 94, cy + 50), 89 * 45) << column << "," << row;
         }
     }
 
-    // Channel 2 sends Control+Shift+T after every sentence; the window never takes it as the player's.
-    x.client("xdotool key --delay 30" + xdotoolof(secondkeys));
-    const size_t allcount = lines(expected, "say").size();
-    ASSERT_TRUE(waituntil([&] { return said().size() >= allcount; }, 20)) << readfile(transcript);
+    // Hero mode, then channel 2, which sends Control+Shift+T after every sentence: the window never
+    // takes those keys as the player's.
+    // A key pressed while the program holds its own Control key down would merge with it in the X
+    // server, so each key waits for the sentences of the one before.
+    std::vector<Key> sofar = firstkeys;
+    std::string expected;
+    for (const Key& key : secondkeys) {
+        sofar.push_back(key);
+        expected = script(scriptof(sofar));
+        x.client("xdotool key " + key.xdotool);
+        const size_t count = lines(expected, "say").size();
+        ASSERT_TRUE(waituntil([&] { return said().size() >= count; }, 20)) << key.xdotool << "\n" << readfile(transcript);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(said(), lines(expected, "say"));
     EXPECT_TRUE(game.running());
+    // The keystrokes were sent (a failure would have been logged), and none was handled as a key.
+    EXPECT_EQ(readfile(windowdir.path + "/debuglog.txt").find("error in sayit"), std::string::npos);
 }

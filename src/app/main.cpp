@@ -7,8 +7,8 @@
 #include "app/folders.h"
 #include "app/options.h"
 #include "platform/script/script.h"
+#include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
-#include "app/window_start.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = parsecommandline(argc, argv);
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         // The window when there is a display, the terminal otherwise, unless the command line says.
         if (line.window || (!line.terminal && displayavailable())) {
             bool nowindow = false;
-            const int status = startwindow(WindowStart{apppath, datapath, seed, line.transcript}, devices, nowindow);
+            const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript}, *devices.voice,
+                                         *devices.screenreader, *devices.sound, nowindow);
             if (!nowindow || line.window) return status;
         }
         return runterminal(TerminalOptions{apppath, datapath, seed}, *devices.voice, *devices.screenreader,

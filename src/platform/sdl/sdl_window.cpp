@@ -176,6 +176,8 @@ void SdlWindow::dispatch(const SDL_Event& event) {
         if (ownkey(event.key) || event.type == SDL_KEYUP || !events) return;
         const int code = virtualkey(event.key.keysym);
         if (code == 0) return;
+        // A modifier held down alone repeats nothing the player asked for twice.
+        if (event.key.repeat && (code == 16 || code == 17 || code == 18)) return;
         const int box = focus == Focus::storylabel ? 1 : focus == Focus::Summarylabel ? 0 : -1;
         // The reading keys belong to the box that has the focus.
         if (box >= 0 && boxvisible[box] && readingkey(event.key.keysym.sym)) {

@@ -119,5 +119,5 @@ private:
     int waittime() const;
 };
 
-// Runs the game in the window: the start-up sequence, then every event until the program ends.
-int runwindow(SdlWindow& window, Game& game);
+// Plays the game in the window: the start-up sequence, then every event until the program ends.
+int playinwindow(SdlWindow& window, Game& game);
