@@ -199,6 +199,9 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
         10))
         << readfile(windowdir.path + "/output.txt");
     x.client("xdotool windowfocus --sync " + id);
+    // A key held while the window takes the focus is reported once more on the focus; the first key
+    // waits until the focus has surely arrived.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     // Real key presses through the X server, in the order they were typed.
     const auto said = [&] { return lines(readfile(transcript), "say"); };
