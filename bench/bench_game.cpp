@@ -1,5 +1,5 @@
 // Benchmarks of what a player waits for: a key's answer, the option list, the end of turn, speech
-// with a long text, saving and loading.
+// with a long text, saving and loading, start-up; all on the in-memory platform.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,7 +11,20 @@
 
 namespace {
 
-// A game on the in-memory platform in a folder of its own.
+// Set when a benchmark did not reach the state it claims to measure; the run then fails.
+bool misled = false;
+
+bool expect(benchmark::State& state, bool holds, const char* what) {
+    if (!holds) {
+        misled = true;
+        state.SkipWithError(what);
+    }
+    return holds;
+}
+
+bool startswith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// A game on the in-memory platform with the built sounds, its saved files in a folder of its own.
 struct Bench {
     std::filesystem::path folder;
     Recorder recorder;
@@ -20,13 +33,16 @@ struct Bench {
     MemoryScreenReader reader;
     MemorySound sound;
     std::unique_ptr<Game> game;
+    std::string direction = "E";  // the answer of every direction dialog
 
     Bench() {
         folder = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         recorder.limit = 100;
         window.drawlimit = 100;
-        game = std::make_unique<Game>(Platform{&window, &voice, &reader, &sound, &recorder}, folder.string(), folder.string());
+        window.answer = [this](const std::string&, const std::string&) { return direction; };
+        game = std::make_unique<Game>(Platform{&window, &voice, &reader, &sound, &recorder}, VANTREL_PROGRAM_FOLDER,
+                                      folder.string());
         game->random.seed(1);
         game->Form_Load();
     }
@@ -37,35 +53,55 @@ struct Bench {
     void keys(std::initializer_list<std::pair<int, int>> presses) {
         for (auto [code, shift] : presses) game->keypress(code, shift);
     }
-    // From the Main menu into the test mission, in cursor mode.
-    void testmission() { keys({{40, 0}, {40, 0}, {13, 0}}); }
+    // The last sentence handed to speech.
+    std::string said() const {
+        for (auto line = recorder.lines.rbegin(); line != recorder.lines.rend(); ++line)
+            if (startswith(*line, "say: ")) return line->substr(5);
+        return "";
+    }
+    // From the Main menu into the test mission, its story closed, in cursor mode.
+    bool testmission() {
+        keys({{40, 0}, {40, 0}, {13, 0}, {27, 0}});
+        return game->menu == 0 && game->lookmode == 1 && game->focus == Focus::window && game->mobcount > 3;
+    }
+    // On into the Options menu of the first hero.
+    bool optionsmenu() {
+        keys({{32, 0}});
+        return game->menu == 3 && game->List2.count() > 1;
+    }
 };
 
-constexpr int up = 38, down = 40, left = 37, right = 39, enter = 13, space = 32;
+constexpr int up = 38, down = 40, left = 37, right = 39, enter = 13, space = 32, escape = 27;
 
 void sayit_long_text(benchmark::State& state) {
     Bench b;
     const std::string text(static_cast<size_t>(state.range(0)), 'x');
     for (auto _ : state) b.game->sayit(text);
+    expect(state, b.voice.spoken.back() == text, "the text did not reach the voice");
 }
 BENCHMARK(sayit_long_text)->Arg(60)->Arg(600)->Arg(6000);
 
+// An arrow on the board of the test mission, answered with the tile's sentence.
 void key_cursor_move(benchmark::State& state) {
     Bench b;
-    b.testmission();
+    if (!expect(state, b.testmission(), "the test mission did not open")) return;
     bool east = true;
     for (auto _ : state) {
         b.game->keypress(east ? right : left, 0);
         east = !east;
     }
+    expect(state, startswith(b.said(), saycoords(b.game->cursora) + " " + std::to_string(b.game->cursorb) + ","),
+           "the tile was not spoken");
 }
 BENCHMARK(key_cursor_move);
 
+// A step through the hero's options, answered with the option and its description.
 void key_options_step(benchmark::State& state) {
     Bench b;
-    b.testmission();
-    b.keys({{space, 0}});
+    if (!expect(state, b.testmission() && b.optionsmenu(), "the Options menu did not open")) return;
     for (auto _ : state) b.game->keypress(down, 0);
+    expect(state, b.game->menu == 3 && startswith(b.said(), b.game->List2.item(b.game->menupos - 1) + "."),
+           "the option was not spoken");
 }
 BENCHMARK(key_options_step);
 
@@ -77,48 +113,67 @@ void key_review(benchmark::State& state) {
         b.game->keypress(back ? 221 : 219, 0);
         back = !back;
     }
+    b.game->historypos = 0;
+    b.game->keypress(221, 0);
+    expect(state, b.said() == "Rev 1, Sentence 49", "the review did not speak the history");
 }
 BENCHMARK(key_review);
 
+// Enter on Move in the Options menu: the direction dialog, the step, the engagement check, the
+// spoken result, the drawing and the new option list. The hero is put back after each step.
 void key_option_carried_out(benchmark::State& state) {
-    // "Don't target anyone" and a target option change nothing lasting; carried out over and over.
     Bench b;
-    b.testmission();
-    b.keys({{space, 0}});
+    if (!expect(state, b.testmission() && b.optionsmenu(), "the Options menu did not open")) return;
+    Game& g = *b.game;
+    MobRecord& hero = g.Mob[g.selected];
+    const int a = hero.a, bb = hero.b;
+    const std::string moved = hero.name + " moves to the East.";
+    bool carried = true;
     for (auto _ : state) {
         state.PauseTiming();
-        b.game->listoptions(0);
-        const std::string option = b.game->List2.count() > 1 ? b.game->List2.item(1) : "Move";
-        b.game->Mob[b.game->selected].acted = 0;
+        hero.a = a;
+        hero.b = bb;
+        hero.moved = 0;
+        g.listoptions(0);
+        g.menupos = 1;  // Move
         state.ResumeTiming();
-        b.game->dooption(option == "Move" ? "Don't target anyone" : option);
+        g.keypress(enter, 0);
+        carried = carried && hero.a == a + 1 && b.said() == moved;
     }
+    expect(state, g.List2.item(0) != "Move" && carried, "Move was not carried out");
 }
 BENCHMARK(key_option_carried_out);
 
 void listoptions_test_mission(benchmark::State& state) {
     Bench b;
-    b.testmission();
+    if (!expect(state, b.testmission(), "the test mission did not open")) return;
     for (auto _ : state) b.game->listoptions(0);
+    expect(state, b.game->List2.count() > 5, "the hero has no options");
 }
 BENCHMARK(listoptions_test_mission);
 
-// A board of 15 by 15 with the given number of people, half of them heroes, and some furniture.
+// A board of 15 by 15 with the given number of people, half of them heroes, the others brawlers,
+// gunmen and planners in turn, and some furniture to throw.
 void fillboard(Game& g, int people) {
+    for (int s = 1; s < tableslots; s++) g.Mob[s] = MobRecord{};
+    for (int s = 1; s < tableslots; s++) g.Item[s] = ItemRecord{};
+    for (auto& column : g.tiletag) column.fill("");
     g.maxa = 15;
     g.maxb = 15;
     g.mobcount = 0;
     g.itemcount = 0;
+    g.turn = 0;
     g.menu = 0;
     g.lookmode = 1;
     g.cursora = g.cursorb = 1;
+    // Gunmen start at each point of their cycle, so that aiming, shooting and reloading all happen.
+    const char* gunnerstate[] = {"[Loaded]", "[Reload]", ""};
     for (int p = 0; p < people; p++) {
-        const int z = g.newmob("Person" + std::to_string(p), p % 2 ? "M" : "F", 2 + p % 3, 8, 1 + (p * 7) % 15,
-                               1 + (p * 11) % 15, 4, p % 3 == 1 ? 8 : 0, p % 3 == 1 ? "[Loaded]" : "", 0, "");
-        if (p % 2 == 0) {
-            g.Mob[z].aliance = 1;
-            g.Mob[z].type = 1;
-        }
+        const bool hero = p % 2 == 0;
+        const int type = hero ? 1 : 2 + (p / 2) % 3;
+        const int z = g.newmob("Person" + std::to_string(p), p % 4 < 2 ? "M" : "F", type, hero ? 40 : 16,
+                               1 + (p * 7) % 15, 1 + (p * 4 + p / 15) % 15, 4, type == 3 ? 6 : 0, type == 3 ? gunnerstate[(p / 6) % 3] : "", 0, "");
+        if (hero) g.Mob[z].aliance = 1;
         g.give(z, "Throw", 2);
         g.give(z, "Kick", 1);
     }
@@ -126,62 +181,124 @@ void fillboard(Game& g, int people) {
     g.selected = 1;
 }
 
+// What the tables of a game hold, so that a board can be laid again exactly as it was.
+struct Board {
+    std::array<MobRecord, tableslots> Mob;
+    std::array<ItemRecord, tableslots> Item;
+    std::array<std::array<std::string, boardslots>, boardslots> tiletag;
+    int mobcount, itemcount, turn, selected;
+
+    explicit Board(const Game& g)
+        : Mob(g.Mob), Item(g.Item), tiletag(g.tiletag), mobcount(g.mobcount), itemcount(g.itemcount), turn(g.turn),
+          selected(g.selected) {}
+    void lay(Game& g) const {
+        g.Mob = Mob;
+        g.Item = Item;
+        g.tiletag = tiletag;
+        g.mobcount = mobcount;
+        g.itemcount = itemcount;
+        g.turn = turn;
+        g.selected = selected;
+    }
+};
+
+// An end of turn on a board a few turns in, when brawlers are in fights, gunmen shoot and
+// planners carry out what they planned. Counters say how much of each the measured turn has.
 void endturn_board(benchmark::State& state) {
     Bench b;
     Game& g = *b.game;
     const int people = static_cast<int>(state.range(0));
+    fillboard(g, people);
+    // Turns are played until the next one has every kind of work (a few at most: the game is seeded).
+    int fights = 0, shots = 0, plans = 0;
+    for (int warmup = 0; warmup < 8 && (fights == 0 || shots == 0 || plans == 0); warmup++) {
+        g.endturn();
+        fights = shots = plans = 0;
+        for (int z = 1; z <= g.mobcount; z++) {
+            const std::string& action = g.Mob[z].action;
+            if (g.Mob[z].health <= 0 || g.Mob[z].aliance != 2) continue;
+            fights += action == "[Fight]";
+            shots += startswith(action, "[Shoot,");
+            plans += g.Mob[z].type == 4 && !action.empty() && action != "[Fight]";
+        }
+    }
+    const Board board(g);
+    int reports = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fillboard(g, people);
+        board.lay(g);
         state.ResumeTiming();
         g.endturn();
+        reports = g.listcount;
     }
+    state.counters["fights"] = fights;
+    state.counters["shots"] = shots;
+    state.counters["plans"] = plans;
+    state.counters["reports"] = reports;
     state.SetComplexityN(people);
+    expect(state, people < 30 || (fights > 0 && shots > 0 && plans > 0), "the turn has no fights, shots or plans");
 }
 BENCHMARK(endturn_board)->Arg(10)->Arg(30)->Arg(99)->Complexity();
 
 void endturn_test_mission(benchmark::State& state) {
     Bench b;
+    if (!expect(state, b.testmission(), "the test mission did not open")) return;
+    const Board board(*b.game);
     for (auto _ : state) {
         state.PauseTiming();
-        b.game->mission = 0;
-        b.game->startusout();
+        board.lay(*b.game);
         state.ResumeTiming();
         b.game->endturn();
     }
+    expect(state, b.game->listcount > 3, "the turn reported nothing");
 }
 BENCHMARK(endturn_test_mission);
 
+void roster(Game& g) {
+    for (int s = 1; s <= 3; s++) {
+        g.Mob[s].name = "Hero" + std::to_string(s);
+        g.Mob[s].aliance = 1;
+        for (const char* a : {"Dive", "Kick", "Combo", "Blast"}) g.give(s, a, 1);
+    }
+}
+
 void savegame_roster(benchmark::State& state) {
     Bench b;
-    for (int s = 1; s <= 3; s++) {
-        b.game->Mob[s].name = "Hero" + std::to_string(s);
-        b.game->Mob[s].aliance = 1;
-        for (const char* a : {"Dive", "Kick", "Combo", "Blast"}) b.game->give(s, a, 1);
-    }
+    roster(*b.game);
     for (auto _ : state) b.game->savegame("game.sav");
+    expect(state, std::filesystem::file_size(b.folder / "game.sav") > 100, "nothing was saved");
 }
 BENCHMARK(savegame_roster);
 
 void loadgame_roster(benchmark::State& state) {
     Bench b;
-    for (int s = 1; s <= 3; s++) {
-        b.game->Mob[s].name = "Hero" + std::to_string(s);
-        for (const char* a : {"Dive", "Kick", "Combo", "Blast"}) b.game->give(s, a, 1);
-    }
+    roster(*b.game);
     b.game->savegame("game.sav");
+    b.game->Mob[2].name.clear();
     for (auto _ : state) b.game->loadgame("game.sav");
+    expect(state, b.game->Mob[2].name == "Hero2", "nothing was loaded");
 }
 BENCHMARK(loadgame_roster);
 
+// The game object made and loaded up to its welcome, the platform and folders already there.
 void startup_to_welcome(benchmark::State& state) {
+    Bench b;
     for (auto _ : state) {
-        Bench b;
-        benchmark::DoNotOptimize(b.game->history[1]);
+        Game game(Platform{&b.window, &b.voice, &b.reader, &b.sound, &b.recorder}, VANTREL_PROGRAM_FOLDER,
+                  b.folder.string());
+        game.Form_Load();
+        benchmark::DoNotOptimize(game.history[1]);
     }
+    expect(state, startswith(b.said(), "Welcome to Vantrel"), "no welcome");
 }
 BENCHMARK(startup_to_welcome);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return misled ? 1 : 0;
+}

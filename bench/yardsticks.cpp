@@ -1,0 +1,303 @@
+// The game on its real voice and sound measured against outside yardsticks: speech reaching a
+// private speech-dispatcher beside spd-say, sound leaving the mixer, and start-up to the welcome.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/outside.h"
+#include "services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The new bytes of a growing file (the daemon's log, a child's output), searched as they come.
+class Tail {
+public:
+    explicit Tail(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd >= 0) ::lseek(fd, 0, SEEK_END);
+    }
+    ~Tail() {
+        if (fd >= 0) ::close(fd);
+    }
+    Tail(const Tail&) = delete;
+    Tail& operator=(const Tail&) = delete;
+
+    // The moment the text has appeared, read every 50 microseconds; empty after `seconds`.
+    std::optional<Clock::time_point> waitfor(const std::string& text, double seconds = 3) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        char chunk[65536];
+        while (fd >= 0) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got > 0) {
+                seen.append(chunk, static_cast<size_t>(got));
+                const size_t at = seen.find(text);
+                if (at != std::string::npos) {
+                    const auto now = Clock::now();
+                    seen.erase(0, at + text.size());
+                    return now;
+                }
+                if (seen.size() > text.size()) seen.erase(0, seen.size() - text.size());
+                continue;
+            }
+            if (Clock::now() > end) return std::nullopt;
+            usleep(50);
+        }
+        return std::nullopt;
+    }
+
+private:
+    int fd;
+    std::string seen;
+};
+
+// A program started with no input, its output in a file, and extra environment entries.
+pid_t start(const std::vector<std::string>& argv, const std::string& output, const std::vector<std::string>& extra) {
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; e++) variables.emplace_back(*e);
+    variables.insert(variables.end(), extra.begin(), extra.end());
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (std::string& v : variables) envp.push_back(v.data());
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+void finish(pid_t pid) {
+    if (pid <= 0) return;
+    int status = 0;
+    if (!waituntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 3)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// Medians of several trials, in milliseconds; a trial that timed out is left out and counted.
+struct Figure {
+    std::vector<double> trials;
+    int lost = 0;
+    void add(std::optional<double> value) {
+        if (value) trials.push_back(*value);
+        else lost++;
+    }
+    double median() const {
+        if (trials.empty()) return -1;
+        std::vector<double> sorted = trials;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// The game on its real voice and sound, and a window that only records.
+struct RealGame {
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryScreenReader reader;
+    std::unique_ptr<Voice> voice;
+    std::unique_ptr<SoundDevice> sound = makemixersound();
+    Game game;
+    // `realvoice` false keeps the real sound but a voice that only records.
+    explicit RealGame(const std::string& datapath, bool realvoice = true)
+        : voice(realvoice ? makespeechvoice(Autospawn::no) : std::make_unique<MemoryVoice>()),
+          game(Platform{&window, voice.get(), &reader, sound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, datapath) {
+        recorder.limit = 10;
+        window.drawlimit = 10;
+        game.random.seed(1);
+    }
+};
+
+// The first non-silent samples seen by the mixer's last step, armed before each sound.
+std::atomic<bool> armed{false};
+std::atomic<Clock::rep> heard{0};
+
+void postmix(void*, Uint8* stream, int length) {
+    if (!armed.load()) return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; i++)
+        if (samples[i] != 0) {
+            heard.store(Clock::now().time_since_epoch().count());
+            armed.store(false);
+            return;
+        }
+}
+
+void row(const char* what, const Figure& f, const std::string& target, const std::string& note = "") {
+    std::printf("%-44s %9.3f ms  %-22s %s%s\n", what, f.median(), target.c_str(), note.c_str(),
+                f.lost ? (" (" + std::to_string(f.lost) + " timed out)").c_str() : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool smoke = argc > 1 && std::string(argv[1]) == "--smoke";
+    const int trials = smoke ? 2 : 15;
+    const double pause = smoke ? 0.02 : 0.15;  // seconds between trials, for the daemon to settle
+
+    // SDL's disk driver announces itself on every opening.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    SpeechDaemon daemon;
+    if (!daemon.ready) {
+        std::fprintf(stderr, "yardsticks: speech-dispatcher did not start\n");
+        return 1;
+    }
+    TempFolder data;
+    setenv("SPEECHD_ADDRESS", daemon.address().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (data.path + "/mix.raw").c_str(), 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");  // no screen reader: its link fails at once
+    const std::string logpath = daemon.folder.path + "/log/speech-dispatcher.log";
+    const std::vector<std::string> childenv{"HOME=" + data.path, "XDG_DATA_HOME=" + data.path};
+    auto sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
+
+    // 1. Start-up in-process: the game made on the real voice and sound, up to its welcome.
+    Figure handed, arrived;
+    for (int i = 0; i < trials; i++) {
+        Tail log(logpath);
+        const auto t0 = Clock::now();
+        auto real = std::make_unique<RealGame>(data.path);
+        real->game.Form_Load();
+        const auto t1 = Clock::now();
+        const auto t2 = log.waitfor("DATA:|Welcome to Vantrel");
+        handed.add(real->game.sapiok == 1 ? std::optional(ms(t1 - t0)) : std::nullopt);
+        arrived.add(t2 ? std::optional(ms(*t2 - t0)) : std::nullopt);
+        real.reset();
+        sleep(pause);
+    }
+
+    // 2. Start-up of the program: in the scripted mode to its printed welcome, and in its own
+    // mode to the welcome reaching the daemon.
+    Figure scripted, program;
+    for (int i = 0; i < trials; i++) {
+        const std::string out = data.path + "/out" + std::to_string(i) + ".txt";
+        std::fclose(std::fopen(out.c_str(), "w"));
+        Tail printed(out);
+        auto t0 = Clock::now();
+        pid_t pid = start({VANTREL_PROGRAM, "--script", "-", "--dir", data.path}, out, childenv);
+        auto t1 = printed.waitfor("say: Welcome to Vantrel");
+        scripted.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+        finish(pid);
+
+        Tail log(logpath);
+        t0 = Clock::now();
+        pid = start({VANTREL_PROGRAM}, "/dev/null", childenv);
+        t1 = log.waitfor("DATA:|Welcome to Vantrel");
+        program.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+        finish(pid);
+        sleep(pause);
+    }
+
+    // 3. A sentence from sayit to the daemon, and the same sentence from spd-say, in turn.
+    RealGame real(data.path);
+    real.game.Form_Load();
+    Figure ours, theirs;
+    for (int i = 0; i < trials; i++) {
+        const std::string text = "Yardstick sentence " + std::to_string(i) + " of the run, with a few more words.";
+        {
+            Tail log(logpath);
+            const auto t0 = Clock::now();
+            real.game.sayit("Ours: " + text);
+            const auto t1 = log.waitfor("DATA:|Ours: " + text);
+            ours.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+        }
+        sleep(pause);
+        {
+            Tail log(logpath);
+            const auto t0 = Clock::now();
+            const pid_t pid = start({"spd-say", "Spd: " + text}, "/dev/null", {});
+            const auto t1 = log.waitfor("DATA:|Spd: " + text);
+            theirs.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+            finish(pid);
+        }
+        sleep(pause);
+    }
+
+    // 4. A key's answer on the real voice and sound: a step in the Options menu of the test
+    // mission; then the same on the real sound alone, and the voice's own share.
+    auto options = [](Game& g) {
+        for (auto [code, shift] : {std::pair{40, 0}, {40, 0}, {13, 0}, {27, 0}, {32, 0}}) g.keypress(code, shift);
+        return g.menu == 3;
+    };
+    auto keys = [&](Game& g, Figure& f) {
+        for (int i = 0; i < trials * 4; i++) {
+            const auto t0 = Clock::now();
+            g.keypress(40, 0);
+            f.add(ms(Clock::now() - t0));
+        }
+    };
+    Figure key, keysound, speak;
+    bool inoptions = options(real.game);
+    if (inoptions) keys(real.game, key);
+    for (int i = 0; i < trials * 4; i++) {
+        std::string error;
+        const auto t0 = Clock::now();
+        real.voice->speak("Move.", error);
+        speak.add(ms(Clock::now() - t0));
+    }
+    {
+        RealGame quiet(data.path, false);
+        quiet.game.Form_Load();
+        inoptions = options(quiet.game) && inoptions;
+        if (inoptions) keys(quiet.game, keysound);
+    }
+    Mix_HaltChannel(-1);
+
+    // 5. makesound to the first non-silent samples out of the mixer.
+    Mix_SetPostMix(postmix, nullptr);
+    Figure sound, call;
+    for (int i = 0; i < trials * 2; i++) {
+        waituntil([] { return Mix_Playing(-1) == 0; }, 2);
+        sleep(0.03);
+        heard.store(0);
+        armed.store(true);
+        const auto t0 = Clock::now();
+        real.game.playsound("/sounds/menu/arrows.wav");
+        call.add(ms(Clock::now() - t0));
+        const bool out = waituntil([] { return heard.load() != 0; }, 1);
+        armed.store(false);
+        sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+
+    const double frame = 1000.0 / 22050;
+    std::printf("%-44s %12s  %-22s %s\n", "Yardstick (median of trials)", "time", "target", "ratio");
+    row("sayit to the daemon's log", ours, "", "ours / spd-say " + std::to_string(ours.median() / theirs.median()));
+    row("spd-say to the daemon's log", theirs, "");
+    row("key: Options step on real voice and sound", key, "< 0.1 ms");
+    row("key: the same on real sound, recording voice", keysound, "< 0.1 ms");
+    row("voice: speak alone (cancel and say)", speak, "");
+    row("makesound call (load and start)", call, "");
+    row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
+        std::to_string(static_cast<int>(sound.median() / frame)) + " frames");
+    row("start-up in-process to welcome handed", handed, "< 50 ms");
+    row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
+    row("program start, scripted, to welcome", scripted, "");
+    row("program start, real voice+sound, to daemon", program, "< 50 ms");
+    const bool whole = inoptions && ours.lost == 0 && theirs.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
+                       scripted.lost == 0 && program.lost == 0;
+    if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
+    return whole ? 0 : 1;
+}
