@@ -57,8 +57,14 @@ public:
 
     bool started() const { return pid > 0; }
     void send(const std::string& bytes) const {
-        if (::write(master, bytes.data(), bytes.size()) < 0) return;
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::write(master, bytes.data() + at, bytes.size() - at);
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
     }
+    // Reads what the program has printed, waiting at most `timeoutms` for the first of it.
+    void drain(int timeoutms) { readsome(timeoutms); }
     // Reads until `text` has been printed (true) or the time is up (false).
     bool waitfor(const std::string& text, int timeoutms = 10000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutms);
