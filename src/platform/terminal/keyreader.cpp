@@ -280,7 +280,9 @@ Step readcsi(std::string_view bytes, size_t start, size_t at) {
     const size_t paramsend = i;
     while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) i++;
     const bool toolong = i - start > longestsequence;
-    if (i >= bytes.size()) return toolong ? done(i - start) : unfinished();
+    // Still arriving, however long: dropping the start now would type the rest as keys. The
+    // caller's limit on waiting bytes ends a sequence that never finishes.
+    if (i >= bytes.size()) return unfinished();
     const char final = bytes[i];
     if (final < 0x40 || final > 0x7E) return done(i - start);  // broken off: the odd byte is read anew
     if (toolong || paramsend != i) return done(i + 1 - start);  // intermediates: no key of ours
