@@ -49,12 +49,12 @@ public:
         for (long long k = 0; k < count; k++) {
             const int before = game->turn;
             const int menubefore = game->menu;
-            step();
+            const int key = step();
             result.keys = k + 1;
             if (menubefore >= 0 && menubefore <= 5) result.inmenu[menubefore]++;
             if (game->turn > before) result.turns++;
             if (game->menu == 0 && menubefore != 0 && menubefore != 3) result.missions++;
-            const std::string fault = soundness(*game);
+            const std::string fault = soundness(*game, key);
             if (!fault.empty()) {
                 result.fault = "after key " + std::to_string(k + 1) + " of seed " + std::to_string(seed) + ": " + fault;
                 break;
@@ -109,13 +109,14 @@ private:
         return text;
     }
 
-    void step() {
+    // Plays one key or click; the key's code, 0 for a click.
+    int step() {
         const int roll = below(1000);
         if (roll < 10) {
             const int button = 1 + below(3);
             script << "click Command" << button << "\n";
             game->buttonclick(button);
-            return;
+            return 0;
         }
         int shift = 0;
         const int mod = below(100);
@@ -126,7 +127,7 @@ private:
         if (game->menu == 1 && game->menupos == 5 && below(10) < 8) {
             script << "Down\n";
             game->keypress(40, 0);
-            return;
+            return 40;
         }
         int total = 0;
         for (const Key& k : keys()) total += k.weight;
@@ -135,10 +136,11 @@ private:
             if (pick < k.weight) {
                 script << modifiers(shift) << k.name << "\n";
                 game->keypress(k.code, shift);
-                return;
+                return k.code;
             }
             pick -= k.weight;
         }
+        return 0;
     }
 };
 

@@ -23,6 +23,9 @@ void Game::startusout() {
     // its first enemy, so it starts blank there too.
     turn = 0;
     for (int s = mission == 0 ? 3 : 4; s < tableslots; s++) Mob[s] = MobRecord{};
+    // Smoke and overturned tables belong to the mission that made them: left on the tiles they
+    // would give the next board cover and smoke it never had.
+    for (auto& column : tiletag) column.fill("");
 
     switch (mission) {
         case 0: mission0(); break;
@@ -30,6 +33,13 @@ void Game::startusout() {
         case 2: mission2(); break;
         case 3: mission3(); break;
         default: break;
+    }
+    // The hero selected in the Hideout may not be in this mission: a creation left unfinished
+    // keeps its empty slot selected, and the test mission gives slot 3 to an enemy. The player
+    // would then move a slot that is no hero; the lowest living hero takes over, as at a new turn.
+    if (selected < 1 || selected > mobcount || Mob[selected].aliance != 1 || Mob[selected].health <= 0) {
+        for (int z = mobcount; z >= 1; z--)
+            if (Mob[z].health > 0 && Mob[z].aliance == 1) selected = z;
     }
     listoptions(0);
 }
