@@ -308,3 +308,23 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     // The keystrokes were sent (a failure would have been logged), and none was handled as a key.
     EXPECT_EQ(readfile(windowdir.path + "/debuglog.txt").find("error in sayit"), std::string::npos);
 }
+
+TEST(WindowChoice, without_a_display_the_terminal_plays_and_a_window_asked_for_is_refused) {
+    TempFolder dir;
+    const std::string program = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") +
+                                VANTREL_BINARY + " --no-voice --no-screen-reader --dir " + dir.path;
+    const std::string terminal = run(program + " < /dev/null 2>/dev/null; echo status=$?");
+    EXPECT_NE(terminal.find("Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n"), std::string::npos)
+        << terminal;
+    EXPECT_NE(terminal.find("status=0"), std::string::npos) << terminal;
+    const std::string window = run(program + " --window < /dev/null 2>&1; echo status=$?");
+    EXPECT_NE(window.find("vantrel: no window: no display to open a window on"), std::string::npos) << window;
+    EXPECT_NE(window.find("status=1"), std::string::npos) << window;
+    // A display that cannot be reached gives the terminal as well, and --terminal always does.
+    for (const std::string flag : {"", " --terminal"}) {
+        const std::string unreachable =
+            run(std::string("env -u WAYLAND_DISPLAY DISPLAY=:987 SDL_AUDIODRIVER=dummy ") + VANTREL_BINARY +
+                " --no-voice --no-screen-reader --dir " + dir.path + flag + " < /dev/null 2>/dev/null");
+        EXPECT_NE(unreachable.find("Welcome to Vantrel"), std::string::npos) << flag;
+    }
+}

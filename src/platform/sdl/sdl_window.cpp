@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/sdl/key_injector.h"
 #include "platform/sdl/keys.h"
@@ -31,6 +32,15 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody could play: that counts as
+    // no window, unless a driver was asked for by name (the tests' dummy driver).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver != "x11" && driver != "wayland" && !(asked && driver == asked)) {
+        error = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
         return false;
     }
     if (TTF_Init() != 0) {
@@ -216,10 +226,15 @@ void SdlWindow::settimer(bool enabled, int interval) {
 bool SdlWindow::step() {
     if (ended || closed || !sdlwindow) return false;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waittime())) dispatch(event);
-    firetimer();
+    bool happened = false;
+    if (SDL_WaitEventTimeout(&event, waittime())) {
+        dispatch(event);
+        happened = true;
+    }
+    if (firetimer()) happened = true;
     if (readfirst && !ended) readfirstline();
-    present();
+    // An idle window is not drawn again: what it shows has not changed.
+    if (happened) present();
     return !ended && !closed;
 }
 
