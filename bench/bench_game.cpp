@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "boards.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 
@@ -24,11 +25,23 @@ bool expect(benchmark::State& state, bool holds, const char* what) {
 
 bool startswith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
+// The in-memory window without its record of drawing: what drawing costs belongs to the window
+// in use, so the figures are of the game's own work.
+class QuietCanvas : public MemoryWindow {
+public:
+    using MemoryWindow::MemoryWindow;
+    void setfont(const std::string&, int, bool) override {}
+    void setcolor(int) override {}
+    void fillrect(int, int, int, int) override {}
+    void line(int, int, int, int) override {}
+    void text(int, int, const std::string&) override {}
+};
+
 // A game on the in-memory platform with the built sounds, its saved files in a folder of its own.
 struct Bench {
     std::filesystem::path folder;
     Recorder recorder;
-    MemoryWindow window{recorder};
+    QuietCanvas window{recorder};
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
@@ -39,7 +52,6 @@ struct Bench {
         folder = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         recorder.limit = 100;
-        window.drawlimit = 100;
         window.answer = [this](const std::string&, const std::string&) { return direction; };
         game = std::make_unique<Game>(Platform{&window, &voice, &reader, &sound, &recorder}, VANTREL_PROGRAM_FOLDER,
                                       folder.string());
@@ -128,12 +140,14 @@ void key_option_carried_out(benchmark::State& state) {
     MobRecord& hero = g.Mob[g.selected];
     const int a = hero.a, bb = hero.b;
     const std::string moved = hero.name + " moves to the East.";
+    const std::string log = g.Summarylabel.text;  // the log box would otherwise grow with every step
     bool carried = true;
     for (auto _ : state) {
         state.PauseTiming();
         hero.a = a;
         hero.b = bb;
         hero.moved = 0;
+        g.Summarylabel.text = log;
         g.listoptions(0);
         g.menupos = 1;  // Move
         state.ResumeTiming();
@@ -152,56 +166,6 @@ void listoptions_test_mission(benchmark::State& state) {
 }
 BENCHMARK(listoptions_test_mission);
 
-// A board of 15 by 15 with the given number of people, half of them heroes, the others brawlers,
-// gunmen and planners in turn, and some furniture to throw.
-void fillboard(Game& g, int people) {
-    for (int s = 1; s < tableslots; s++) g.Mob[s] = MobRecord{};
-    for (int s = 1; s < tableslots; s++) g.Item[s] = ItemRecord{};
-    for (auto& column : g.tiletag) column.fill("");
-    g.maxa = 15;
-    g.maxb = 15;
-    g.mobcount = 0;
-    g.itemcount = 0;
-    g.turn = 0;
-    g.menu = 0;
-    g.lookmode = 1;
-    g.cursora = g.cursorb = 1;
-    // Gunmen start at each point of their cycle, so that aiming, shooting and reloading all happen.
-    const char* gunnerstate[] = {"[Loaded]", "[Reload]", ""};
-    for (int p = 0; p < people; p++) {
-        const bool hero = p % 2 == 0;
-        const int type = hero ? 1 : 2 + (p / 2) % 3;
-        const int z = g.newmob("Person" + std::to_string(p), p % 4 < 2 ? "M" : "F", type, hero ? 40 : 16,
-                               1 + (p * 7) % 15, 1 + (p * 4 + p / 15) % 15, 4, type == 3 ? 6 : 0, type == 3 ? gunnerstate[(p / 6) % 3] : "", 0, "");
-        if (hero) g.Mob[z].aliance = 1;
-        g.give(z, "Throw", 2);
-        g.give(z, "Kick", 1);
-    }
-    for (int i = 0; i < 10; i++) g.newitem(i % 2 ? "Chair" : "Table", 1 + i, 1 + (i * 3) % 15, 3);
-    g.selected = 1;
-}
-
-// What the tables of a game hold, so that a board can be laid again exactly as it was.
-struct Board {
-    std::array<MobRecord, tableslots> Mob;
-    std::array<ItemRecord, tableslots> Item;
-    std::array<std::array<std::string, boardslots>, boardslots> tiletag;
-    int mobcount, itemcount, turn, selected;
-
-    explicit Board(const Game& g)
-        : Mob(g.Mob), Item(g.Item), tiletag(g.tiletag), mobcount(g.mobcount), itemcount(g.itemcount), turn(g.turn),
-          selected(g.selected) {}
-    void lay(Game& g) const {
-        g.Mob = Mob;
-        g.Item = Item;
-        g.tiletag = tiletag;
-        g.mobcount = mobcount;
-        g.itemcount = itemcount;
-        g.turn = turn;
-        g.selected = selected;
-    }
-};
-
 // An end of turn on a board a few turns in, when brawlers are in fights, gunmen shoot and
 // planners carry out what they planned. Counters say how much of each the measured turn has.
 void endturn_board(benchmark::State& state) {
@@ -209,19 +173,8 @@ void endturn_board(benchmark::State& state) {
     Game& g = *b.game;
     const int people = static_cast<int>(state.range(0));
     fillboard(g, people);
-    // Turns are played until the next one has every kind of work (a few at most: the game is seeded).
-    int fights = 0, shots = 0, plans = 0;
-    for (int warmup = 0; warmup < 8 && (fights == 0 || shots == 0 || plans == 0); warmup++) {
-        g.endturn();
-        fights = shots = plans = 0;
-        for (int z = 1; z <= g.mobcount; z++) {
-            const std::string& action = g.Mob[z].action;
-            if (g.Mob[z].health <= 0 || g.Mob[z].aliance != 2) continue;
-            fights += action == "[Fight]";
-            shots += startswith(action, "[Shoot,");
-            plans += g.Mob[z].type == 4 && !action.empty() && action != "[Fight]";
-        }
-    }
+    const Work work = playuntilbusy(g);
+    const int fights = work.fights, shots = work.shots, plans = work.plans;
     const Board board(g);
     int reports = 0;
     for (auto _ : state) {

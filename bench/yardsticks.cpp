@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "boards.h"
 #include "platform/outside.h"
 #include "services.h"
 
@@ -263,9 +264,24 @@ int main(int argc, char** argv) {
         inoptions = options(quiet.game) && inoptions;
         if (inoptions) keys(quiet.game, keysound);
     }
+
+    // 5. A whole end of turn with 99 people on the real voice and sound.
+    Figure turn;
+    {
+        fillboard(real.game, 99);
+        playuntilbusy(real.game);
+        const Board board(real.game);
+        for (int i = 0; i < trials; i++) {
+            board.lay(real.game);
+            const auto t0 = Clock::now();
+            real.game.endturn();
+            turn.add(ms(Clock::now() - t0));
+            sleep(pause);
+        }
+    }
     Mix_HaltChannel(-1);
 
-    // 5. makesound to the first non-silent samples out of the mixer.
+    // 6. makesound to the first non-silent samples out of the mixer.
     Mix_SetPostMix(postmix, nullptr);
     Figure sound, call;
     for (int i = 0; i < trials * 2; i++) {
@@ -289,6 +305,7 @@ int main(int argc, char** argv) {
     row("key: Options step on real voice and sound", key, "< 0.1 ms");
     row("key: the same on real sound, recording voice", keysound, "< 0.1 ms");
     row("voice: speak alone (cancel and say)", speak, "");
+    row("end of turn, 99 people, real voice and sound", turn, "< 1 ms");
     row("makesound call (load and start)", call, "");
     row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
         std::to_string(static_cast<int>(sound.median() / frame)) + " frames");

@@ -79,9 +79,15 @@ public:
     bool speak(const std::string& text, std::string& error) override {
         if (!usable(error)) return false;
         QuietPipe quiet;
-        // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
-        if (spd_cancel(connection) != 0) return failed("speech-dispatcher did not cancel the speech", error);
+        // CANCEL SELF: the screen reader and other clients of the daemon keep talking. Once
+        // cancelled, nothing of ours plays until the next text, so a second cancel would only cost
+        // an exchange with the daemon (the end of turn silences the voice once a logged line).
+        if (!silent) {
+            if (spd_cancel(connection) != 0) return failed("speech-dispatcher did not cancel the speech", error);
+            silent = true;
+        }
         if (text.empty()) return true;
+        silent = false;
         if (spd_say(connection, SPD_MESSAGE, validutf8(text).c_str()) < 0)
             return failed("speech-dispatcher refused the text", error);
         return true;
@@ -98,6 +104,7 @@ public:
 private:
     Autospawn autospawn;
     SPDConnection* connection = nullptr;
+    bool silent = false;  // our speech was cancelled and nothing has been said since
 
     // The game's rates 1 (slow) to 10 (fast) spread evenly over the daemon's -100 to 100.
     static int speechdrate(int rate) {

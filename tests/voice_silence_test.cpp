@@ -1,0 +1,50 @@
+// The voice cancels our speech once however often the game silences it in a row.
+#include <memory>
+#include <string>
+
+#include "platform/outside.h"
+#include "services.h"
+
+namespace {
+
+size_t count(const std::string& text, const std::string& part, size_t from, size_t to) {
+    size_t n = 0;
+    for (size_t at = text.find(part, from); at != std::string::npos && at < to; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+}  // namespace
+
+TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrives) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    auto voice = makespeechvoice(Autospawn::no);
+    ASSERT_TRUE(voice->open());
+    std::string error;
+    // Each row: the texts in turn; the expected cancels before the first and between first and last.
+    struct Case {
+        std::vector<std::string> texts;
+        size_t before, between;
+    };
+    const Case cases[] = {
+        {{"One first.", "", "", "", "One last."}, 1, 1},
+        {{"Two first.", "Two middle.", "", "Two last."}, 1, 2},
+        {{"Three first.", "Three last."}, 1, 1},
+    };
+    size_t start = daemon.log().size();
+    for (const Case& c : cases) {
+        for (const std::string& text : c.texts) ASSERT_TRUE(voice->speak(text, error)) << error;
+        ASSERT_TRUE(daemon.queued(c.texts.back()));
+        const std::string log = daemon.log();
+        const size_t first = log.find("DATA:|" + c.texts.front(), start);
+        const size_t last = log.find("DATA:|" + c.texts.back(), start);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(count(log, "DATA:|CANCEL SELF", start, first), c.before) << c.texts.front();
+        EXPECT_EQ(count(log, "DATA:|CANCEL SELF", first, last), c.between) << c.texts.front();
+        ASSERT_TRUE(voice->speak("", error)) << error;  // the next row starts from speech, then silence
+        ASSERT_TRUE(voice->speak("Between rows.", error)) << error;
+        ASSERT_TRUE(daemon.queued("Between rows."));
+        start = daemon.log().rfind("DATA:|Between rows.");
+    }
+}
