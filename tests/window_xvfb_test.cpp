@@ -135,6 +135,8 @@ const std::vector<Key> firstkeys = {
     {"Escape", "Escape"},     // closes the story box
     {"z", "Z"},               // the heroes and where they stand
     {"x", "X"},               // the enemies
+    {"l", "L"},               // the log box takes the focus and reads its first line
+    {"Escape", "Escape"},     // and closes
     {"Right", "Right"},       // cursor mode: the next tile, and the board drawn again
     {"Left", "Left"},         // back on the heroes' tile
 };
@@ -214,7 +216,8 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     // The story box: its first line on focus, then Down, Down, Up, End and Home.
     const std::string record = readfile(transcript);
     const auto read = lines(record, "read");
-    ASSERT_EQ(read.size(), 6u) << record;
+    ASSERT_EQ(read.size(), 7u) << record;
+    EXPECT_EQ(read[6], "read: -Mission 0 begins: Invade the mobster meeting at the pool hall.");
     const auto storylines = lines(firstexpected, "story");
     ASSERT_EQ(storylines.size(), 1u);
     const std::string story = unescape(storylines[0].substr(7));
