@@ -115,8 +115,8 @@ std::string unescape(const std::string& text) {
     return out;
 }
 
-// The keys of the test, as xdotool names them and as a script writes them; a script name left empty
-// marks a key that the focused story box keeps for itself.
+// The keys of the test, as xdotool names them (or "click X Y" for the mouse) and as a script writes
+// them; a script name left empty marks a key that the focused story box keeps for itself.
 struct Key {
     std::string xdotool, script;
 };
@@ -145,6 +145,7 @@ const std::vector<Key> secondkeys = {
     {"space", "Space"},  // hero mode
     {"shift+Return", "Shift+Enter"},
     {"Down", "Down"},
+    {"click 1165 565", "click Command1"},  // the End turn button, with the mouse
     {"Tab", "Tab"},                    // channel 1, the title
     {"Tab", "Tab"},                    // channel 2: the title and Control+Shift+T after every sentence
     {"z", "Z"},
@@ -301,7 +302,10 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     for (const Key& key : secondkeys) {
         sofar.push_back(key);
         expected = script(scriptof(sofar));
-        x.client("xdotool key " + key.xdotool);
+        if (key.xdotool.rfind("click ", 0) == 0)
+            x.client("xdotool mousemove --window " + id + " " + key.xdotool.substr(6) + " click 1");
+        else
+            x.client("xdotool key " + key.xdotool);
         const size_t count = lines(expected, "say").size();
         ASSERT_TRUE(waituntil([&] { return said().size() >= count; }, 20)) << key.xdotool << "\n" << readfile(transcript);
     }
