@@ -1,14 +1,19 @@
-// The voice on speech-dispatcher: one connection for the whole run, our own speech only ever cancelled.
+// The voice on speech-dispatcher: one connection at a time, made again when the daemon comes back.
 #include <libspeechd.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/outside.h"
 #include "platform/utf8text.h"
@@ -16,7 +21,7 @@
 namespace {
 
 // A daemon that stops answering must not hang the game: every exchange on the socket gives up
-// after this long, which breaks the connection for good.
+// after this long, which breaks the connection; a new one is looked for in the background.
 constexpr int exchangeseconds = 1;
 
 // Writing to a daemon that has gone away raises SIGPIPE; it is held back around our own calls
@@ -49,31 +54,84 @@ private:
     sigset_t before;
 };
 
+// Closes a connection once: the library closes the socket but not the stream it reads it
+// through, and closes the socket a second time when a broken exchange already did.
+void closeconnection(SPDConnection* connection) {
+    if (!connection) return;
+    if (connection->stream) std::fclose(connection->stream);
+    connection->stream = nullptr;
+    connection->socket = -1;
+    spd_close(connection);
+}
+
+// The game's rates 1 (slow) to 10 (fast) spread evenly over the daemon's -100 to 100.
+int speechdrate(int rate) {
+    const double mapped = -100.0 + (rate - 1) * 200.0 / 9.0;
+    return static_cast<int>(std::lround(std::fmax(-100.0, std::fmin(100.0, mapped))));
+}
+
+SPDConnection* connect(Autospawn autospawn) {
+    char* error = nullptr;
+    SPDConnection* connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
+                                          autospawn == Autospawn::yes ? 1 : 0, &error);
+    std::free(error);
+    if (!connection) return nullptr;
+    const timeval limit{exchangeseconds, 0};
+    setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    return connection;
+}
+
+// A new connection made on a thread of its own, so that a daemon that accepts and then hangs
+// holds up that thread and never a key. Whoever finishes last, the voice or the thread, closes
+// what is left.
+struct Reconnection {
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    SPDConnection* made = nullptr;
+};
+
+void reconnect(std::shared_ptr<Reconnection> attempt, Autospawn autospawn, int rate, bool hasrate) {
+    // Signals stay with the game's own thread; SIGPIPE from a vanished daemon is never delivered.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    SPDConnection* made = connect(autospawn);
+    // The daemon forgot our rate with the old connection.
+    if (made && hasrate && spd_set_voice_rate(made, speechdrate(rate)) != 0) {
+        closeconnection(made);
+        made = nullptr;
+    }
+    std::lock_guard<std::mutex> hold(attempt->lock);
+    if (attempt->abandoned) {
+        closeconnection(made);
+    } else {
+        attempt->made = made;
+    }
+    attempt->done = true;
+    attempt->finished.notify_all();
+}
+
 class SpeechdVoice : public Voice {
 public:
     explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) {}
     ~SpeechdVoice() override {
-        if (!connection) return;
-        // The library closes the socket but not the stream it reads it through, and closes the
-        // socket a second time when a broken exchange already did: close it once, ourselves.
-        if (connection->stream) std::fclose(connection->stream);
-        connection->stream = nullptr;
-        connection->socket = -1;
-        spd_close(connection);
+        if (attempt) {
+            std::lock_guard<std::mutex> hold(attempt->lock);
+            attempt->abandoned = true;
+            closeconnection(attempt->made);
+            attempt->made = nullptr;
+        }
+        closeconnection(connection);
     }
 
     bool open() override {
         if (connection) return true;
         QuietPipe quiet;
-        char* error = nullptr;
-        connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
-                               autospawn == Autospawn::yes ? 1 : 0, &error);
-        std::free(error);
-        if (!connection) return false;
-        const timeval limit{exchangeseconds, 0};
-        setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-        return true;
+        connection = connect(autospawn);
+        return connection != nullptr;
     }
 
     bool speak(const std::string& text, std::string& error) override {
@@ -93,7 +151,9 @@ public:
         return true;
     }
 
-    bool setrate(int rate, std::string& error) override {
+    bool setrate(int value, std::string& error) override {
+        rate = value;
+        hasrate = true;
         if (!usable(error)) return false;
         QuietPipe quiet;
         if (spd_set_voice_rate(connection, speechdrate(rate)) != 0)
@@ -102,31 +162,63 @@ public:
     }
 
 private:
+    using clock = std::chrono::steady_clock;
+    // A lost daemon is looked for again at most this often, and a key waits at most `keywait`
+    // for the new connection before it goes on without it.
+    static constexpr auto retryevery = std::chrono::seconds(1);
+    static constexpr auto keywait = std::chrono::milliseconds(100);
+
     Autospawn autospawn;
     SPDConnection* connection = nullptr;
     bool silent = false;  // our speech was cancelled and nothing has been said since
+    bool broken = false;
+    int rate = 2;
+    bool hasrate = false;
+    std::shared_ptr<Reconnection> attempt;
+    clock::time_point lastattempt{};
 
-    // The game's rates 1 (slow) to 10 (fast) spread evenly over the daemon's -100 to 100.
-    static int speechdrate(int rate) {
-        const double mapped = -100.0 + (rate - 1) * 200.0 / 9.0;
-        return static_cast<int>(std::lround(std::fmax(-100.0, std::fmin(100.0, mapped))));
-    }
-
-    bool usable(std::string& error) const {
+    bool usable(std::string& error) {
         if (!connection) {
             error = "not connected to speech-dispatcher";
             return false;
         }
-        if (!connection->stream) {
-            error = "the connection to speech-dispatcher was lost";
-            return false;
+        if (broken || !connection->stream) {
+            broken = true;
+            if (!reopen()) {
+                error = "the connection to speech-dispatcher was lost";
+                return false;
+            }
         }
         return true;
     }
 
-    bool failed(const char* what, std::string& error) const {
+    // Looks for the daemon again, once a second at most; true with a new connection in place.
+    bool reopen() {
+        if (!attempt && clock::now() - lastattempt >= retryevery) {
+            lastattempt = clock::now();
+            attempt = std::make_shared<Reconnection>();
+            std::thread(reconnect, attempt, autospawn, rate, hasrate).detach();
+        }
+        if (!attempt) return false;
+        std::unique_lock<std::mutex> hold(attempt->lock);
+        if (!attempt->finished.wait_for(hold, keywait, [this] { return attempt->done; })) return false;
+        SPDConnection* made = attempt->made;
+        attempt->made = nullptr;
+        hold.unlock();
+        attempt.reset();
+        if (!made) return false;
+        closeconnection(connection);
+        connection = made;
+        broken = false;
+        silent = true;  // nothing of ours plays on a new connection
+        return true;
+    }
+
+    bool failed(const char* what, std::string& error) {
         error = what;
         if (!connection->stream) error += " (the connection was lost)";
+        // Whatever went wrong, the next text tries a fresh connection.
+        broken = true;
         return false;
     }
 };
@@ -136,6 +228,7 @@ private:
 std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn) { return std::make_unique<SpeechdVoice>(autospawn); }
 
 // For LeakSanitizer builds: libspeechd loses a string of its own each time a connection cannot
-// be made, and glib serves only libspeechd in this program. Kept in this file so that it is
-// linked wherever the voice is.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
+// be made, and glib serves only libspeechd in this program. Strings it makes with vasprintf show no
+// frame beyond vasprintf itself (the library keeps no frame pointers); nothing of ours uses it.
+// Kept in this file so that it is linked wherever the voice is.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\nleak:__vasprintf_internal\n"; }

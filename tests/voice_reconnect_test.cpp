@@ -1,0 +1,105 @@
+// The voice finds speech-dispatcher again by itself when the daemon comes back, without a key waiting on it.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "fault_services.h"
+#include "platform/outside.h"
+
+namespace {
+
+double secondssince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct VoiceGame {
+    TempFolder folder;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    std::unique_ptr<Voice> voice = makespeechvoice(Autospawn::no);
+    MemoryScreenReader screenreader;
+    MemorySound sound;
+    std::unique_ptr<Game> game;
+
+    VoiceGame() {
+        folder.write("sounds/menu/arrows.wav", wavefile());
+        game = std::make_unique<Game>(Platform{&window, voice.get(), &screenreader, &sound, &recorder}, folder.path,
+                                      folder.path);
+        game->random.seed(1);
+        game->Form_Load();
+    }
+    size_t loggederrors() const {
+        std::istringstream in(folder.read("debuglog.txt"));
+        size_t n = 0;
+        for (std::string line; std::getline(in, line);) n += line.rfind("error in sayit: ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    VoiceGame voice;
+    ASSERT_EQ(voice.game->sapiok, 1);
+    voice.game->changerate(1);  // rate 3, which the daemon must be told again
+    ASSERT_TRUE(daemon.received("SET SELF RATE -56"));
+
+    daemon.stop();
+    voice.game->sayit("Nobody hears this.");
+    EXPECT_EQ(voice.loggederrors(), 1u);
+    ASSERT_TRUE(restartdaemon(daemon));
+
+    // Each text goes on at once; within a few seconds one of them is heard again.
+    bool heard = false;
+    double slowest = 0;
+    for (int k = 0; k < 40 && !heard; k++) {
+        const std::string text = "Back again " + std::to_string(k) + ".";
+        const auto start = std::chrono::steady_clock::now();
+        voice.game->sayit(text);
+        slowest = std::max(slowest, secondssince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        heard = daemon.log().find("Queueing message |" + text + "|") != std::string::npos;
+    }
+    EXPECT_TRUE(heard) << daemon.log();
+    EXPECT_LT(slowest, 0.3);
+    EXPECT_TRUE(daemon.received("SET SELF RATE -56"));
+    // Once back, nothing more is logged.
+    const size_t errors = voice.loggederrors();
+    voice.game->sayit("And this.");
+    EXPECT_TRUE(daemon.queued("And this."));
+    EXPECT_EQ(voice.loggederrors(), errors);
+}
+
+TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    VoiceGame voice;
+    ASSERT_EQ(voice.game->sapiok, 1);
+    daemon.pause();
+    voice.game->sayit("Into the void.");  // the one exchange that waits for its time-out
+    const auto start = std::chrono::steady_clock::now();
+    int texts = 0;
+    double slowest = 0;
+    while (secondssince(start) < 2.5) {
+        const auto before = std::chrono::steady_clock::now();
+        voice.game->sayit("Still nobody.");
+        slowest = std::max(slowest, secondssince(before));
+        texts++;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(slowest, 0.3);
+    EXPECT_EQ(voice.loggederrors(), static_cast<size_t>(texts) + 1);
+    // The daemon wakes up: the voice that gave up on it finds it again.
+    daemon.daemon->signal(SIGCONT);
+    bool heard = false;
+    for (int k = 0; k < 40 && !heard; k++) {
+        voice.game->sayit("Awake " + std::to_string(k) + ".");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        heard = daemon.log().find("Queueing message |Awake ") != std::string::npos;
+    }
+    EXPECT_TRUE(heard) << daemon.log();
+}
