@@ -212,15 +212,15 @@ int main(int argc, char** argv) {
     }
 
     // 3. A sentence from sayit to the daemon, and the same sentence from spd-say, in turn.
-    RealGame real(data.path);
-    real.game.Form_Load();
+    auto real = std::make_unique<RealGame>(data.path);
+    real->game.Form_Load();
     Figure ours, theirs;
     for (int i = 0; i < trials; i++) {
         const std::string text = "Yardstick sentence " + std::to_string(i) + " of the run, with a few more words.";
         {
             Tail log(logpath);
             const auto t0 = Clock::now();
-            real.game.sayit("Ours: " + text);
+            real->game.sayit("Ours: " + text);
             const auto t1 = log.waitfor("DATA:|Ours: " + text);
             ours.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
         }
@@ -236,8 +236,8 @@ int main(int argc, char** argv) {
         sleep(pause);
     }
 
-    // 4. A key's answer on the real voice and sound: a step in the Options menu of the test
-    // mission; then the same on the real sound alone, and the voice's own share.
+    // 4, 5. A key's answer on the real voice and sound (a step in the Options menu of the test
+    // mission), the voice's own share of it, and a whole end of turn with 99 people.
     auto options = [](Game& g) {
         for (auto [code, shift] : {std::pair{40, 0}, {40, 0}, {13, 0}, {27, 0}, {32, 0}}) g.keypress(code, shift);
         return g.menu == 3;
@@ -249,36 +249,43 @@ int main(int argc, char** argv) {
             f.add(ms(Clock::now() - t0));
         }
     };
-    Figure key, keysound, speak;
-    bool inoptions = options(real.game);
-    if (inoptions) keys(real.game, key);
-    for (int i = 0; i < trials * 4; i++) {
-        std::string error;
-        const auto t0 = Clock::now();
-        real.voice->speak("Move.", error);
-        speak.add(ms(Clock::now() - t0));
-    }
-    {
-        RealGame quiet(data.path, false);
-        quiet.game.Form_Load();
-        inoptions = options(quiet.game) && inoptions;
-        if (inoptions) keys(quiet.game, keysound);
-    }
-
-    // 5. A whole end of turn with 99 people on the real voice and sound.
-    Figure turn;
-    {
-        fillboard(real.game, 99);
-        playuntilbusy(real.game);
-        const Board board(real.game);
-        for (int i = 0; i < trials; i++) {
-            board.lay(real.game);
+    bool inoptions = true;
+    auto blocking = [&](RealGame& r, Figure& key, Figure& speak, Figure& turn, Figure& over) {
+        inoptions = options(r.game) && inoptions;
+        if (inoptions) keys(r.game, key);
+        for (int i = 0; i < trials * 4; i++) {
+            std::string error;
             const auto t0 = Clock::now();
-            real.game.endturn();
+            r.voice->speak("Move.", error);
+            speak.add(ms(Clock::now() - t0));
+        }
+        fillboard(r.game, 99);
+        playuntilbusy(r.game);
+        const Board board(r.game);
+        for (int i = 0; i < trials; i++) {
+            board.lay(r.game);
+            std::string error;
+            r.voice->speak("", error);  // the last report is not still being spoken
+            sleep(0.05);
+            const auto t0 = Clock::now();
+            r.game.endturn();
             turn.add(ms(Clock::now() - t0));
             sleep(pause);
         }
-    }
+        // A text while the long report is being spoken: the daemon answers the cancel only once
+        // the speech has stopped.
+        for (int i = 0; i < trials; i++) {
+            std::string error;
+            r.voice->speak(r.game.listtext, error);
+            sleep(0.1);
+            const auto t0 = Clock::now();
+            r.voice->speak("Move.", error);
+            over.add(ms(Clock::now() - t0));
+            sleep(pause);
+        }
+    };
+    Figure key, speak, turn, over;
+    blocking(*real, key, speak, turn, over);
     Mix_HaltChannel(-1);
 
     // 6. makesound to the first non-silent samples out of the mixer.
@@ -290,22 +297,45 @@ int main(int argc, char** argv) {
         heard.store(0);
         armed.store(true);
         const auto t0 = Clock::now();
-        real.game.playsound("/sounds/menu/arrows.wav");
+        real->game.playsound("/sounds/menu/arrows.wav");
         call.add(ms(Clock::now() - t0));
         const bool out = waituntil([] { return heard.load() != 0; }, 1);
         armed.store(false);
         sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
     }
     Mix_SetPostMix(nullptr, nullptr);
+    real.reset();
+
+    // 7. Steps 4 and 5 again on a daemon at its usual log level, which writes far less, and on
+    // the real sound with a voice that only records.
+    Figure keyusual, speakusual, turnusual, overusual, keyquiet, speakquiet, turnquiet, overquiet;
+    {
+        SpeechDaemon usual(3);
+        setenv("SPEECHD_ADDRESS", usual.address().c_str(), 1);
+        RealGame r(data.path);
+        r.game.Form_Load();
+        if (usual.ready && r.game.sapiok == 1) blocking(r, keyusual, speakusual, turnusual, overusual);
+    }
+    {
+        RealGame r(data.path, false);
+        r.game.Form_Load();
+        blocking(r, keyquiet, speakquiet, turnquiet, overquiet);
+    }
 
     const double frame = 1000.0 / 22050;
     std::printf("%-44s %12s  %-22s %s\n", "Yardstick (median of trials)", "time", "target", "ratio");
     row("sayit to the daemon's log", ours, "", "ours / spd-say " + std::to_string(ours.median() / theirs.median()));
     row("spd-say to the daemon's log", theirs, "");
-    row("key: Options step on real voice and sound", key, "< 0.1 ms");
-    row("key: the same on real sound, recording voice", keysound, "< 0.1 ms");
+    row("key: Options step, real voice and sound", key, "< 0.1 ms");
+    row("  the same, daemon at log level 3", keyusual, "< 0.1 ms");
+    row("  the same, real sound, recording voice", keyquiet, "< 0.1 ms");
     row("voice: speak alone (cancel and say)", speak, "");
+    row("  the same, daemon at log level 3", speakusual, "");
+    row("voice: speak over the turn's report", over, "");
+    row("  the same, daemon at log level 3", overusual, "");
     row("end of turn, 99 people, real voice and sound", turn, "< 1 ms");
+    row("  the same, daemon at log level 3", turnusual, "< 1 ms");
+    row("  the same, real sound, recording voice", turnquiet, "< 1 ms");
     row("makesound call (load and start)", call, "");
     row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
         std::to_string(static_cast<int>(sound.median() / frame)) + " frames");
@@ -313,7 +343,7 @@ int main(int argc, char** argv) {
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
-    const bool whole = inoptions && ours.lost == 0 && theirs.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
+    const bool whole = inoptions && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
     return whole ? 0 : 1;

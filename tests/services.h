@@ -126,16 +126,18 @@ private:
 };
 
 // A speech-dispatcher daemon of our own on a socket in a temporary folder, logging at level 5
-// and speaking into ALSA's null device.
+// (what the checks of arrival read; the benchmarks also time one at the usual level 3) and
+// speaking into ALSA's null device.
 class SpeechDaemon {
 public:
-    SpeechDaemon() {
+    explicit SpeechDaemon(int loglevel = 5) {
+        const std::string level = std::to_string(loglevel);
         const std::string d = folder.path;
         std::filesystem::create_directories(d + "/conf/modules");
         std::filesystem::create_directories(d + "/log");
         std::filesystem::copy_file("/etc/speech-dispatcher/modules/espeak-ng.conf",
                                    d + "/conf/modules/espeak-ng.conf");
-        std::ofstream(d + "/conf/speechd.conf") << "LogLevel 5\n"
+        std::ofstream(d + "/conf/speechd.conf") << "LogLevel " << level << "\n"
                                                 << "LogDir \"" << d << "/log\"\n"
                                                 << "CommunicationMethod \"unix_socket\"\n"
                                                 << "SocketPath \"" << d << "/sock\"\n"
@@ -144,7 +146,7 @@ public:
                                                 << "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
                                                 << "DefaultModule espeak-ng\n"
                                                 << "DefaultLanguage \"en\"\n";
-        daemon.emplace(std::vector<std::string>{"speech-dispatcher", "-s", "-t", "0", "-C", d + "/conf", "-l", "5",
+        daemon.emplace(std::vector<std::string>{"speech-dispatcher", "-s", "-t", "0", "-C", d + "/conf", "-l", level,
                                                 "-L", d + "/log", "-c", "unix_socket", "-S", d + "/sock", "-P",
                                                 d + "/pid"},
                        d + "/output.txt", std::vector<std::string>{"HOME=" + d});
