@@ -1,4 +1,6 @@
 // vantrel_randomplay: plays any number of random keys and reports the first fault with its replay.
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -19,12 +21,15 @@ int main(int argc, char** argv) {
         else if (flag == "--keys") std::from_chars(value, value + std::strlen(value), keys);
         else if (flag == "--replay") out = value;
     }
-    const auto folder = std::filesystem::temp_directory_path() / ("vantrel-random-" + std::to_string(seed));
+    // A folder of this run's own, so that runs of the same seed side by side keep apart.
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("vantrel-random-" + std::to_string(seed) + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto began = std::chrono::steady_clock::now();
     const RandomPlayResult result = randomplay(seed, keys, folder.string());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::filesystem::remove_all(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     std::cout << "seed " << seed << ": " << result.keys << " keys, " << result.restarts << " restarts, " << seconds
               << " s; " << result.missions << " missions started, " << result.turns << " ends of turn; keys on the board "
               << result.inmenu[0] + result.inmenu[3] << ", in the Main menu " << result.inmenu[1] << ", Hideout "
