@@ -2,6 +2,7 @@
 // every key. A fault comes back with the script that replays it in the scripted mode.
 #include "stress/random_play.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -54,6 +55,8 @@ public:
             if (menubefore >= 0 && menubefore <= 5) result.inmenu[menubefore]++;
             if (game->turn > before) result.turns++;
             if (game->menu == 0 && menubefore != 0 && menubefore != 3) result.missions++;
+            if (game->menu == 5 && (menubefore == 0 || menubefore == 3)) result.won++;
+            result.furthest = std::max(result.furthest, game->mission);
             const std::string fault = soundness(*game, key);
             if (!fault.empty()) {
                 result.fault = "after key " + std::to_string(k + 1) + " of seed " + std::to_string(seed) + ": " + fault;
@@ -123,6 +126,14 @@ private:
         if (mod < 12) shift = 1;
         else if (mod < 14) shift = 2;
         else if (mod < 15) shift = below(8);
+        // On the board the player mostly plays on: leaving the mission with Shift+Escape is rare,
+        // and ending the turn common enough that missions are won and lost.
+        const bool board = game->menu == 0 || game->menu == 3;
+        if (board && below(100) < 3) {
+            script << "Shift+E\n";
+            game->keypress(69, 1);
+            return 69;
+        }
         // "Exit the game" ends a life; most of the time the player walks on instead.
         if (game->menu == 1 && game->menupos == 5 && below(10) < 8) {
             script << "Down\n";
@@ -134,6 +145,7 @@ private:
         int pick = below(total);
         for (const Key& k : keys()) {
             if (pick < k.weight) {
+                if (board && k.code == 27 && (shift & 1) && below(10) < 9) shift &= ~1;
                 script << modifiers(shift) << k.name << "\n";
                 game->keypress(k.code, shift);
                 return k.code;

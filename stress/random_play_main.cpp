@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::cout << "seed " << seed << ": " << result.keys << " keys, " << result.restarts << " restarts, " << seconds
-              << " s; " << result.missions << " missions started, " << result.turns << " ends of turn; keys on the board "
+              << " s; " << result.missions << " missions started, " << result.won << " won, furthest mission " << result.furthest << ", " << result.turns << " ends of turn; keys on the board "
               << result.inmenu[0] + result.inmenu[3] << ", in the Main menu " << result.inmenu[1] << ", Hideout "
               << result.inmenu[5] << ", Creation " << result.inmenu[2] << ", Upgrade " << result.inmenu[4] << "\n";
     if (result.fault.empty()) return 0;
