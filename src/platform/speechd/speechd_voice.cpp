@@ -94,10 +94,12 @@ struct Reconnection {
 };
 
 void reconnect(std::shared_ptr<Reconnection> attempt, Autospawn autospawn, int rate, bool hasrate) {
-    // Signals stay with the game's own thread; SIGPIPE from a vanished daemon is never delivered.
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    // SIGPIPE from a vanished daemon is never delivered. Other signals are left as they are: a
+    // daemon this thread starts would inherit the mask.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     SPDConnection* made = connect(autospawn);
     // The daemon forgot our rate with the old connection.
     if (made && hasrate && spd_set_voice_rate(made, speechdrate(rate)) != 0) {
