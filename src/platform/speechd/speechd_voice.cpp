@@ -129,11 +129,16 @@ public:
         closeconnection(connection);
     }
 
+    // The first connection is made like every later one, on a thread of its own, so that a daemon
+    // that accepts and then never answers (one with no working audio output) holds start-up up for
+    // `openwait` at most; the game then goes on without the voice.
     bool open() override {
         if (connection) return true;
-        QuietPipe quiet;
-        connection = connect(autospawn);
-        return connection != nullptr;
+        if (!attempt) startattempt();
+        SPDConnection* made = nullptr;
+        if (!finishattempt(openwait, made) || !made) return false;
+        connection = made;
+        return true;
     }
 
     bool speak(const std::string& text, std::string& error) override {
@@ -169,6 +174,7 @@ private:
     // for the new connection before it goes on without it.
     static constexpr auto retryevery = std::chrono::seconds(1);
     static constexpr auto keywait = std::chrono::milliseconds(100);
+    static constexpr auto openwait = std::chrono::seconds(3);
 
     Autospawn autospawn;
     SPDConnection* connection = nullptr;
@@ -196,23 +202,32 @@ private:
 
     // Looks for the daemon again, once a second at most; true with a new connection in place.
     bool reopen() {
-        if (!attempt && clock::now() - lastattempt >= retryevery) {
-            lastattempt = clock::now();
-            attempt = std::make_shared<Reconnection>();
-            std::thread(reconnect, attempt, autospawn, rate, hasrate).detach();
-        }
-        if (!attempt) return false;
-        std::unique_lock<std::mutex> hold(attempt->lock);
-        if (!attempt->finished.wait_for(hold, keywait, [this] { return attempt->done; })) return false;
-        SPDConnection* made = attempt->made;
-        attempt->made = nullptr;
-        hold.unlock();
-        attempt.reset();
-        if (!made) return false;
+        if (!attempt && clock::now() - lastattempt >= retryevery) startattempt();
+        SPDConnection* made = nullptr;
+        if (!finishattempt(keywait, made) || !made) return false;
         closeconnection(connection);
         connection = made;
         broken = false;
         silent = true;  // nothing of ours plays on a new connection
+        return true;
+    }
+
+    void startattempt() {
+        lastattempt = clock::now();
+        attempt = std::make_shared<Reconnection>();
+        std::thread(reconnect, attempt, autospawn, rate, hasrate).detach();
+    }
+
+    // Waits up to `wait` for the attempt under way; true when it has finished (and is over), with
+    // what it made, possibly nothing, in `made`.
+    bool finishattempt(std::chrono::milliseconds wait, SPDConnection*& made) {
+        if (!attempt) return false;
+        std::unique_lock<std::mutex> hold(attempt->lock);
+        if (!attempt->finished.wait_for(hold, wait, [this] { return attempt->done; })) return false;
+        made = attempt->made;
+        attempt->made = nullptr;
+        hold.unlock();
+        attempt.reset();
         return true;
     }
 
