@@ -10,35 +10,6 @@ namespace {
 
 constexpr int timeoutms = 250;
 
-// A game whose screen-reader link is the real one; everything else stays in memory.
-struct LinkGame {
-    TempFolder folder;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    std::unique_ptr<ScreenReader> link = makescreenreaderlink(timeoutms);
-    MemorySound sound;
-    std::unique_ptr<Game> game;
-
-    LinkGame() {
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, &voice, link.get(), &sound, &recorder}, folder.path,
-                                      folder.path);
-        game->random.seed(1);
-        game->Form_Load();
-    }
-    std::vector<std::string> logged() const {
-        std::vector<std::string> lines;
-        std::istringstream in(folder.read("debuglog.txt"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-};
-
-double secondssince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 TEST(OrcaLink, EachOrcaVersionGetsTheTextAndTheSilenceOfItsOwnNames) {
@@ -75,7 +46,7 @@ TEST(OrcaLink, TheGameSpeaksThroughChannelThree) {
     ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.address());
     OrcaStandin orca(bus, "org.gnome.Orca1.Service", "51.0");
     ASSERT_TRUE(orca.ready);
-    LinkGame link;
+    LinkGame link(timeoutms);
     ASSERT_EQ(link.game->jawsstate, 1);
     link.game->speechmode = 3;
     link.game->sayit("Batman kicks Punk 1.");
@@ -108,7 +79,7 @@ TEST(OrcaLink, NoScreenReaderMeansNoLink) {
         if (c.withbus) bus.emplace();
         ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus ? bus->address() : "unix:path=" + nowhere.path + "/bus");
         const auto start = std::chrono::steady_clock::now();
-        LinkGame link;
+        LinkGame link(timeoutms);
         EXPECT_LT(secondssince(start), 1.0);
         EXPECT_EQ(link.game->jawsstate, 0);
         std::string error;
@@ -124,7 +95,7 @@ TEST(OrcaLink, AScreenReaderHungAtStartUpIsNoLink) {
     OrcaStandin orca(bus, "org.gnome.Orca1.Service", "51.0", true);
     ASSERT_TRUE(orca.ready);
     const auto start = std::chrono::steady_clock::now();
-    LinkGame link;
+    LinkGame link(timeoutms);
     EXPECT_LT(secondssince(start), 2.0 * timeoutms / 1000 + 0.5);
     EXPECT_EQ(link.game->jawsstate, 0);
 }
@@ -135,7 +106,7 @@ TEST(OrcaLink, AScreenReaderThatHangsLaterCostsEachTextNoMoreThanTheTimeout) {
     ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.address());
     OrcaStandin orca(bus, "org.gnome.Orca.Service", "50.0");
     ASSERT_TRUE(orca.ready);
-    LinkGame link;
+    LinkGame link(timeoutms);
     ASSERT_EQ(link.game->jawsstate, 1);
     link.game->speechmode = 3;
     orca.service->signal(SIGSTOP);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/outside.h"
 
 // Waits until `done` holds, checking every few milliseconds; false when `seconds` pass first.
 inline bool waituntil(const std::function<bool()>& done, double seconds = 5) {
@@ -207,4 +208,53 @@ public:
     std::string logpath;
     std::optional<Child> service;
     bool ready = false;
+};
+
+inline double secondssince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A game whose voice or screen-reader link is a real one; everything else stays in memory.
+struct RealPartGame {
+    TempFolder folder;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryVoice memoryvoice;
+    MemoryScreenReader memoryreader;
+    MemorySound sound;
+    std::unique_ptr<Voice> voice;
+    std::unique_ptr<ScreenReader> link;
+    std::unique_ptr<Game> game;
+
+    RealPartGame(std::unique_ptr<Voice> realvoice, std::unique_ptr<ScreenReader> reallink)
+        : voice(std::move(realvoice)), link(std::move(reallink)) {
+        folder.write("sounds/menu/arrows.wav", wavefile());
+        Voice* speaking = voice ? voice.get() : &memoryvoice;
+        ScreenReader* reading = link ? link.get() : &memoryreader;
+        game = std::make_unique<Game>(Platform{&window, speaking, reading, &sound, &recorder}, folder.path,
+                                      folder.path);
+        game->random.seed(1);
+        game->Form_Load();
+    }
+    std::vector<std::string> logged() const {
+        std::vector<std::string> lines;
+        std::istringstream in(folder.read("debuglog.txt"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    size_t loggederrors() const {
+        size_t n = 0;
+        for (const std::string& line : logged()) n += line.rfind("error in sayit: ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+// The real voice, on whatever daemon SPEECHD_ADDRESS names (never one it starts itself).
+struct VoiceGame : RealPartGame {
+    VoiceGame() : RealPartGame(makespeechvoice(Autospawn::no), nullptr) {}
+};
+
+// The real screen-reader link, on whatever bus DBUS_SESSION_BUS_ADDRESS names.
+struct LinkGame : RealPartGame {
+    explicit LinkGame(int timeoutms = 250) : RealPartGame(nullptr, makescreenreaderlink(timeoutms)) {}
 };

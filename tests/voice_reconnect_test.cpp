@@ -6,38 +6,6 @@
 #include "fault_services.h"
 #include "platform/outside.h"
 
-namespace {
-
-double secondssince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-struct VoiceGame {
-    TempFolder folder;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    std::unique_ptr<Voice> voice = makespeechvoice(Autospawn::no);
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    std::unique_ptr<Game> game;
-
-    VoiceGame() {
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, voice.get(), &screenreader, &sound, &recorder}, folder.path,
-                                      folder.path);
-        game->random.seed(1);
-        game->Form_Load();
-    }
-    size_t loggederrors() const {
-        std::istringstream in(folder.read("debuglog.txt"));
-        size_t n = 0;
-        for (std::string line; std::getline(in, line);) n += line.rfind("error in sayit: ", 0) == 0 ? 1 : 0;
-        return n;
-    }
-};
-
-}  // namespace
-
 TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
     SpeechDaemon daemon;
     ASSERT_TRUE(daemon.ready);

@@ -8,35 +8,6 @@
 
 namespace {
 
-// A game whose voice is the real one; everything else stays in memory.
-struct VoiceGame {
-    TempFolder folder;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    std::unique_ptr<Voice> voice = makespeechvoice(Autospawn::no);
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    std::unique_ptr<Game> game;
-
-    VoiceGame() {
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, voice.get(), &screenreader, &sound, &recorder}, folder.path,
-                                      folder.path);
-        game->random.seed(1);
-        game->Form_Load();
-    }
-    std::vector<std::string> logged() const {
-        std::vector<std::string> lines;
-        std::istringstream in(folder.read("debuglog.txt"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-};
-
-double secondssince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 }  // namespace
