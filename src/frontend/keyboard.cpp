@@ -56,6 +56,7 @@ void Game::handlekey(int keycode, int shift) {
     const bool boxkey = boxopen && (keycode == keyenter || (keycode == keyescape && shift != shiftmask));
     keytaken = false;
     if (!boxkey) Form_KeyDown(keycode, shift);
+    else historypos = 0;  // the box takes the key, but it still ends a review like any other key
     if (ended || (keytaken && keycode != keycontrol)) return;
     switch (control) {
         case Focus::List2: List2_KeyDown(keycode, shift); break;

@@ -126,9 +126,9 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
                 else sayit(m.name + " has " + std::to_string(p) + " upgrade points.  Press Enter to spend them.");
                 return;
             }
-            if (p == 0) {
-                sayit("No upgrade points to spend.");
-                return;
+            if (p <= 0) {
+                if (p == 0) sayit("No upgrade points to spend.");
+                return;  // a debt of points opens nothing to spend
             }
             selected = s;
             menu = 4;
