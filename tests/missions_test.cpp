@@ -359,3 +359,29 @@ TEST_F(MissionTest, two_missions_in_one_run_both_get_their_late_arrivals_on_time
     EXPECT_EQ(g.Mob[9].health, 8);
     EXPECT_NE(g.listtext.find("Mobster Tito follows his driver Al in from outside."), std::string::npos);
 }
+
+// A mission left in mid-turn (Shift+Escape) or won after a kick leaves per-turn flags and a target
+// behind; the next mission's heroes start their first turn fresh all the same.
+TEST_F(MissionTest, heroes_begin_a_mission_with_a_fresh_turn_and_no_target) {
+    for (const int mission : {0, 1, 2}) {
+        recruit(g, 1, "Kara", 2);
+        g.give(1, "Dive", 1);
+        g.Mob[3] = MobRecord{};  // the test mission leaves its first enemy there
+        for (int s = 1; s <= 3; s++) {
+            g.Mob[s].moved = 1;
+            g.Mob[s].acted = 1;
+            g.Mob[s].engaged = 1;
+            g.Mob[s].target = 5;
+        }
+        begin(mission);
+        for (int s = 1; s <= 3; s++) {
+            EXPECT_EQ(g.Mob[s].moved, 0) << mission << " slot " << s;
+            EXPECT_EQ(g.Mob[s].acted, 0) << mission << " slot " << s;
+            EXPECT_EQ(g.Mob[s].engaged, 0) << mission << " slot " << s;
+            EXPECT_EQ(g.Mob[s].target, 0) << mission << " slot " << s;
+        }
+        ASSERT_GE(g.List2.count(), 2) << mission;
+        EXPECT_EQ(g.List2.item(0), "Move") << mission;
+        EXPECT_EQ(g.List2.item(1), "Dive") << mission;
+    }
+}

@@ -16,6 +16,15 @@ void Game::startusout() {
         MobRecord& m = Mob[s];
         for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) m.abilitysaved[j] = m.abilityuses[j];
     }
+    // The heroes begin with a fresh turn and no target: a mission left with Shift+Escape in mid-turn
+    // would otherwise bar a hero's first move or action, and a target kept from the last mission
+    // names a slot that now holds another enemy.
+    for (int s = 1; s <= 3; s++) {
+        Mob[s].moved = 0;
+        Mob[s].acted = 0;
+        Mob[s].engaged = 0;
+        Mob[s].target = 0;
+    }
 
     // A new mission counts its turns from 0, and the enemy slots start blank: newmob leaves the arrival,
     // counters and abilities of a slot as an earlier mission left them, which would bring an enemy in
