@@ -18,6 +18,7 @@ TEST(ScriptLines, keys_with_modifiers_in_any_order) {
         {"Shift+Escape", ScriptLine::key, 27, 1}, {"7", ScriptLine::key, 55, 0},
         {",", ScriptLine::key, 188, 0},           {"PageDown", ScriptLine::key, 34, 0},
         {"", ScriptLine::skip, 0, 0},             {"# a comment", ScriptLine::skip, 0, 0},
+        {"   ", ScriptLine::skip, 0, 0},          {" \t ", ScriptLine::skip, 0, 0},
         {"Shift+", ScriptLine::unknown, 0, 0},    {"Enterr", ScriptLine::unknown, 0, 0},
         {"enter", ScriptLine::unknown, 0, 0},     {"Enter\r", ScriptLine::key, 13, 0},
     };

@@ -24,7 +24,8 @@ ScriptLine parsescriptline(const std::string& raw) {
     ScriptLine result;
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') return result;
+    // Blank lines (nothing, or only blanks and tabs) and comments are skipped.
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') return result;
 
     if (line == "type" || startswith(line, "type ")) {
         result.kind = ScriptLine::type;
