@@ -136,7 +136,8 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
             sayit("Spend your points.");
             return;
         }
-        if (m.aliance != 0) return;  // a roster slot holds heroes only; anything else is left alone
+        // A place that holds no vigilante is free: the test mission leaves its first enemy in place 3.
+        if (m.aliance != 0) m = MobRecord{};
         // Later vigilantes join as the campaign goes on.
         const bool heldback = (s == 2 && mission < 2) || (s == 3 && mission < 4);
         if (!enter) {

@@ -2,6 +2,10 @@
 #include "state/game_state.h"
 
 void Game::startusout() {
+    // The roster's places hold vigilantes or nobody: the test mission leaves its first enemy in
+    // place 3, who would otherwise stand among the next mission's heroes.
+    for (int s = 1; s <= 3; s++)
+        if (Mob[s].aliance == 2) Mob[s] = MobRecord{};
     lookmode = 1;
     mobcount = 3;
     for (int s = 1; s <= 3; s++) {
