@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board_helpers.h"
 #include "harness.h"
 
 struct Board {
@@ -19,18 +20,8 @@ struct Board {
 
     // A person in the next slot; side 1 makes a hero, 2 an enemy.
     int person(const std::string& name, int aliance, int a, int b, double health, double fight, int gender = 1) {
-        const int z = ++g.mobcount;
-        MobRecord& m = g.Mob[z];
-        m = MobRecord{};
-        m.name = name;
-        m.gender = gender;
-        m.aliance = aliance;
-        m.type = aliance == 1 ? 1 : 2;
-        m.health = m.maxhealth = health;
-        m.a = m.lasta = a;
-        m.b = m.lastb = b;
-        m.fight = m.maxfight = fight;
-        m.struggle = 1;
+        const int z = placeperson(g, name, aliance, a, b, health, fight, gender);
+        g.Mob[z].struggle = 1;
         return z;
     }
     int hero(const std::string& name, int a, int b, double health = 25, double fight = 5, int gender = 1) {

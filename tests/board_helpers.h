@@ -16,21 +16,28 @@ inline void emptyboard(Game& g, int maxa, int maxb) {
     for (auto& column : g.tiletag) column.fill("");
 }
 
-// A standing person of side `aliance` (1 hero, 2 enemy) on a tile; returns its slot.
-inline int person(Game& g, const std::string& name, int aliance, int a, int b, const std::string& status = "",
-                  double health = 10) {
+// A standing person placed by hand in the next slot: side 1 a hero, 2 a brawler; returns its slot.
+inline int placeperson(Game& g, const std::string& name, int aliance, int a, int b, double health, double fight,
+                       int gender) {
     const int s = ++g.mobcount;
     MobRecord& m = g.Mob[s];
     m = MobRecord{};
     m.name = name;
-    m.gender = 1;
+    m.gender = gender;
     m.aliance = aliance;
     m.type = aliance == 1 ? 1 : 2;
     m.health = m.maxhealth = health;
-    m.fight = m.maxfight = 4;
+    m.fight = m.maxfight = fight;
     m.a = m.lasta = a;
     m.b = m.lastb = b;
-    m.status = status;
+    return s;
+}
+
+// A standing person of side `aliance` (1 hero, 2 enemy) on a tile, fighting skill 4; returns its slot.
+inline int person(Game& g, const std::string& name, int aliance, int a, int b, const std::string& status = "",
+                  double health = 10) {
+    const int s = placeperson(g, name, aliance, a, b, health, 4, 1);
+    g.Mob[s].status = status;
     return s;
 }
 

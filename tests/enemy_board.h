@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board_helpers.h"
 #include "harness.h"
 
 // A seed whose first whole-number draw from 1 to n gives `value`.
@@ -29,18 +30,7 @@ struct EnemyBoard : Harness {
 
     // A hero in the next slot (the heroes take the first slots).
     int hero(const std::string& name, int a, int b, double health = 20, double fight = 4, int gender = 2) {
-        const int z = ++g.mobcount;
-        MobRecord& m = g.Mob[z];
-        m = MobRecord{};
-        m.name = name;
-        m.gender = gender;
-        m.aliance = 1;
-        m.type = 1;
-        m.health = m.maxhealth = health;
-        m.fight = m.maxfight = fight;
-        m.a = m.lasta = a;
-        m.b = m.lastb = b;
-        return z;
+        return placeperson(g, name, 1, a, b, health, fight, gender);
     }
 
     // An enemy of the given kind (2 brawler, 3 gunman, 4 planner).
