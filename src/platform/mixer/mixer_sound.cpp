@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/outside.h"
@@ -20,6 +21,14 @@ constexpr int bufferframes = 256;
 
 // Hundredths of a decibel below full volume as a factor.
 float gain(int hundredths) { return static_cast<float>(std::pow(10.0, hundredths / 2000.0)); }
+
+// A sample times a gain, rounded half away from zero: the same sample as std::lround gives (a
+// float product plus a half, in double, cannot land on the wrong side of a whole number), at a
+// fraction of the cost of the library call.
+std::int16_t scaled(std::int16_t sample, float by) {
+    const double x = static_cast<double>(sample * by);
+    return static_cast<std::int16_t>(static_cast<int>(x + (x < 0 ? -0.5 : 0.5)));
+}
 
 class MixerSound : public SoundDevice {
 public:
@@ -39,14 +48,18 @@ public:
         return true;
     }
 
+    // Each file is read and decoded once a run: a key's sound must not wait for the disk. A file
+    // that failed is not remembered, so the next load tries the disk again.
     bool load(int slot, const std::string& path, std::string& error) override {
         if (!valid(slot, error)) return false;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk*& chunk = cache[path];
+        if (!chunk) chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
             error = Mix_GetError();
+            cache.erase(path);
             return false;
         }
-        // The old sound stops before it is freed; the new one is stopped, at full volume, centred.
+        // The new sound is stopped, at full volume, centred.
         release(slot);
         channels[slot].chunk = chunk;
         return true;
@@ -76,36 +89,42 @@ public:
         if (!opened || !loaded(slot)) return;
         Channel& c = channels[slot];
         Mix_HaltChannel(slot);
-        dropcopy(c);
         const int pan = std::clamp(c.pan, -10000, 10000);
         const int volume = std::clamp(c.volume, -10000, 0);
         // A pan attenuates the far side by its amount, as a volume does both sides.
         const float left = gain(volume - std::max(pan, 0)), right = gain(volume + std::min(pan, 0));
         Mix_Chunk* playing = c.chunk;
         if (left != 1 || right != 1) {
+            // The slot is halted, so the mixer no longer reads the samples being rewritten; the
+            // vector keeps its room from one play to the next.
             const auto* from = reinterpret_cast<const std::int16_t*>(c.chunk->abuf);
-            c.samples.assign(from, from + c.chunk->alen / sizeof(std::int16_t));
-            for (size_t i = 0; i + 1 < c.samples.size(); i += 2) {
-                c.samples[i] = static_cast<std::int16_t>(std::lround(c.samples[i] * left));
-                c.samples[i + 1] = static_cast<std::int16_t>(std::lround(c.samples[i + 1] * right));
+            const size_t count = c.chunk->alen / sizeof(std::int16_t);
+            c.samples.resize(count);
+            for (size_t i = 0; i + 1 < count; i += 2) {
+                c.samples[i] = scaled(from[i], left);
+                c.samples[i + 1] = scaled(from[i + 1], right);
             }
-            c.copy = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
-                                       static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
-            if (c.copy) playing = c.copy;
+            if (count % 2) c.samples[count - 1] = from[count - 1];
+            c.copy.abuf = reinterpret_cast<Uint8*>(c.samples.data());
+            c.copy.alen = static_cast<Uint32>(count * sizeof(std::int16_t));
+            playing = &c.copy;
         }
         Mix_PlayChannel(slot, playing, loop ? -1 : 0);
     }
 
 private:
     struct Channel {
-        Mix_Chunk* chunk = nullptr;  // the file's sound as loaded
-        Mix_Chunk* copy = nullptr;   // the scaled samples last played, when they differ
+        Mix_Chunk* chunk = nullptr;  // the file's sound, shared through the cache
+        // The scaled samples last played, in a chunk of our own that SDL_mixer never frees.
+        Mix_Chunk copy{0, nullptr, 0, MIX_MAX_VOLUME};
         std::vector<std::int16_t> samples;
         int volume = 0;  // hundredths of a decibel, 0 full
         int pan = 0;     // -10000 left to 10000 right
     };
     bool opened = false;
     std::array<Channel, slots> channels{};
+    // Every file loaded this run by its path, freed only as the device closes.
+    std::unordered_map<std::string, Mix_Chunk*> cache;
 
     bool valid(int slot, std::string& error) const {
         if (!opened) error = "the sound device is not open";
@@ -114,23 +133,20 @@ private:
         return false;
     }
 
-    static void dropcopy(Channel& c) {
-        if (c.copy) Mix_FreeChunk(c.copy);  // frees the wrapper only; the samples are ours
-        c.copy = nullptr;
-    }
-
-    // Stops the slot and forgets its sound.
+    // Stops the slot and forgets its sound and settings; the samples' room is kept.
     void release(int slot) {
         Channel& c = channels[slot];
         Mix_HaltChannel(slot);
-        dropcopy(c);
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-        c = Channel{};
+        c.chunk = nullptr;
+        c.volume = 0;
+        c.pan = 0;
     }
 
     void close() {
         if (!opened) return;
         for (int slot = 0; slot < slots; slot++) release(slot);
+        for (auto& [path, chunk] : cache) Mix_FreeChunk(chunk);
+        cache.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         opened = false;
