@@ -250,42 +250,49 @@ int main(int argc, char** argv) {
         }
     };
     bool inoptions = true;
-    auto blocking = [&](RealGame& r, Figure& key, Figure& speak, Figure& turn, Figure& over) {
+    // `reportlog`, when given, is the daemon's log at level 5, where the turn's report is timed
+    // to its arrival.
+    auto blocking = [&](RealGame& r, Figure& key, Figure& speak, Figure& turn, Figure& over, Figure* arrival,
+                        const std::string& reportlog) {
         inoptions = options(r.game) && inoptions;
         if (inoptions) keys(r.game, key);
         for (int i = 0; i < trials * 4; i++) {
-            std::string error;
             const auto t0 = Clock::now();
-            r.voice->speak("Move.", error);
+            r.voice->speak("Move.");
             speak.add(ms(Clock::now() - t0));
+            sleep(0.002);
         }
         fillboard(r.game, 99);
         playuntilbusy(r.game);
         const Board board(r.game);
         for (int i = 0; i < trials; i++) {
             board.lay(r.game);
-            std::string error;
-            r.voice->speak("", error);  // the last report is not still being spoken
+            r.voice->speak("");  // the last report is not still being spoken
             sleep(0.05);
+            std::optional<Tail> log;
+            if (arrival) log.emplace(reportlog);
             const auto t0 = Clock::now();
             r.game.endturn();
             turn.add(ms(Clock::now() - t0));
+            if (arrival) {
+                const auto t1 = log->waitfor("DATA:|  -End of turn number");
+                arrival->add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+            }
             sleep(pause);
         }
         // A text while the long report is being spoken: the daemon answers the cancel only once
         // the speech has stopped.
         for (int i = 0; i < trials; i++) {
-            std::string error;
-            r.voice->speak(r.game.listtext, error);
+            r.voice->speak(r.game.listtext);
             sleep(0.1);
             const auto t0 = Clock::now();
-            r.voice->speak("Move.", error);
+            r.voice->speak("Move.");
             over.add(ms(Clock::now() - t0));
             sleep(pause);
         }
     };
-    Figure key, speak, turn, over;
-    blocking(*real, key, speak, turn, over);
+    Figure key, speak, turn, over, reported;
+    blocking(*real, key, speak, turn, over, &reported, logpath);
     Mix_HaltChannel(-1);
 
     // 6. makesound to the first non-silent samples out of the mixer.
@@ -314,12 +321,12 @@ int main(int argc, char** argv) {
         setenv("SPEECHD_ADDRESS", usual.address().c_str(), 1);
         RealGame r(data.path);
         r.game.Form_Load();
-        if (usual.ready && r.game.sapiok == 1) blocking(r, keyusual, speakusual, turnusual, overusual);
+        if (usual.ready && r.game.sapiok == 1) blocking(r, keyusual, speakusual, turnusual, overusual, nullptr, "");
     }
     {
         RealGame r(data.path, false);
         r.game.Form_Load();
-        blocking(r, keyquiet, speakquiet, turnquiet, overquiet);
+        blocking(r, keyquiet, speakquiet, turnquiet, overquiet, nullptr, "");
     }
 
     const double frame = 1000.0 / 22050;
@@ -329,13 +336,14 @@ int main(int argc, char** argv) {
     row("key: Options step, real voice and sound", key, "< 0.1 ms");
     row("  the same, daemon at log level 3", keyusual, "< 0.1 ms");
     row("  the same, real sound, recording voice", keyquiet, "< 0.1 ms");
-    row("voice: speak alone (cancel and say)", speak, "");
+    row("voice: a text handed over", speak, "");
     row("  the same, daemon at log level 3", speakusual, "");
-    row("voice: speak over the turn's report", over, "");
+    row("voice: a text handed over during the report", over, "");
     row("  the same, daemon at log level 3", overusual, "");
     row("end of turn, 99 people, real voice and sound", turn, "< 1 ms");
     row("  the same, daemon at log level 3", turnusual, "< 1 ms");
     row("  the same, real sound, recording voice", turnquiet, "< 1 ms");
+    row("end of turn to its report at the daemon", reported, "");
     row("makesound call (load and start)", call, "");
     row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
         std::to_string(static_cast<int>(sound.median() / frame)) + " frames");
@@ -343,7 +351,7 @@ int main(int argc, char** argv) {
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
-    const bool whole = inoptions && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
+    const bool whole = inoptions && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
     return whole ? 0 : 1;

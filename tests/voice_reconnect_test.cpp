@@ -17,7 +17,6 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
 
     daemon.stop();
     voice.game->sayit("Nobody hears this.");
-    EXPECT_EQ(voice.loggederrors(), 1u);
     ASSERT_TRUE(restartdaemon(daemon));
 
     // Each text goes on at once; within a few seconds one of them is heard again.
@@ -32,7 +31,8 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
         heard = daemon.log().find("Queueing message |" + text + "|") != std::string::npos;
     }
     EXPECT_TRUE(heard) << daemon.log();
-    EXPECT_LT(slowest, 0.3);
+    EXPECT_LT(slowest, 0.05);
+    EXPECT_GE(voice.loggederrors(), 1u);  // the text that met the stopped daemon
     EXPECT_TRUE(daemon.received("SET SELF RATE -56"));
     // Once back, nothing more is logged.
     const size_t errors = voice.loggederrors();
@@ -47,8 +47,9 @@ TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
+    ASSERT_TRUE(waituntil([&] { return daemon.log().find("Queueing message |Welcome to Vantrel") != std::string::npos; }));
     daemon.pause();
-    voice.game->sayit("Into the void.");  // the one exchange that waits for its time-out
+    voice.game->sayit("Into the void.");  // its exchange waits a second for the time-out
     const auto start = std::chrono::steady_clock::now();
     int texts = 0;
     double slowest = 0;
@@ -59,8 +60,11 @@ TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
         texts++;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_LT(slowest, 0.3);
-    EXPECT_EQ(voice.loggederrors(), static_cast<size_t>(texts) + 1);
+    EXPECT_LT(slowest, 0.05);
+    EXPECT_GT(texts, 50);
+    // The lost exchange's text and the one waiting behind it; every text since has waited for
+    // the one new connection, which the hung daemon holds up.
+    EXPECT_EQ(voice.loggederrors(), 2u);
     // The daemon wakes up: the voice that gave up on it finds it again.
     daemon.daemon->signal(SIGCONT);
     bool heard = false;

@@ -1,7 +1,10 @@
 // The voice on a private speech-dispatcher daemon: what arrives, and what happens when it is gone.
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/outside.h"
 #include "services.h"
@@ -9,6 +12,7 @@
 namespace {
 
 const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
+const std::vector<std::string> nofailures;
 
 }  // namespace
 
@@ -36,21 +40,49 @@ TEST(SpeechdVoice, EachTextCancelsOnlyOurOwnSpeechFirst) {
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     auto voice = makespeechvoice(Autospawn::no);
     ASSERT_TRUE(voice->open());
-    std::string error;
-    ASSERT_TRUE(voice->speak("First text.", error)) << error;
-    ASSERT_TRUE(voice->speak("Second text.", error)) << error;
-    ASSERT_TRUE(voice->speak("", error)) << error;  // silence: a cancel and nothing said
+    EXPECT_EQ(voice->speak("First text."), nofailures);
+    ASSERT_TRUE(daemon.queued("First text."));
+    EXPECT_EQ(voice->speak("Second text."), nofailures);
     ASSERT_TRUE(daemon.queued("Second text."));
-    ASSERT_TRUE(daemon.received("CANCEL SELF"));
+    EXPECT_EQ(voice->speak(""), nofailures);  // silence: a cancel and nothing said
+    ASSERT_TRUE(waituntil([&] {
+        const std::string log = daemon.log();
+        return log.find("DATA:|CANCEL SELF", log.find("DATA:|Second text.")) != std::string::npos;
+    }));
     const std::string log = daemon.log();
     const size_t first = log.find("DATA:|First text.");
     const size_t second = log.find("DATA:|Second text.");
     const size_t cancelbetween = log.find("DATA:|CANCEL SELF", first);
-    EXPECT_LT(log.find("DATA:|CANCEL SELF"), first);
+    EXPECT_GT(log.find("DATA:|CANCEL SELF"), first);  // a new connection has nothing of ours to cancel
     EXPECT_LT(cancelbetween, second);
-    EXPECT_NE(log.find("DATA:|CANCEL SELF", second), std::string::npos);
     EXPECT_EQ(log.find("CANCEL ALL"), std::string::npos);
     EXPECT_EQ(log.find("STOP ALL"), std::string::npos);
+}
+
+TEST(SpeechdVoice, ADaemonThatIsSlowToAnswerHearsOnlyTheNewestTextAndHoldsNoKey) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    auto voice = makespeechvoice(Autospawn::no);
+    ASSERT_TRUE(voice->open());
+    daemon.pause();
+    // The first text waits for an answer; the two after it come while it waits, well within
+    // the exchange's time limit, and the newer one takes the older one's place.
+    double slowest = 0;
+    for (const char* text : {"Slow first.", "Slow second.", "Slow third."}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(voice->speak(text), nofailures);
+        slowest = std::max(slowest, secondssince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    daemon.daemon->signal(SIGCONT);
+    EXPECT_LT(slowest, 0.05);
+    ASSERT_TRUE(daemon.queued("Slow third."));
+    const std::string log = daemon.log();
+    EXPECT_NE(log.find("DATA:|Slow first."), std::string::npos);
+    EXPECT_EQ(log.find("Slow second."), std::string::npos);
+    EXPECT_EQ(voice->speak("And on."), nofailures);
+    EXPECT_TRUE(daemon.queued("And on."));
 }
 
 TEST(SpeechdVoice, ANameThatIsNotUtf8IsStillSpoken) {
@@ -59,8 +91,7 @@ TEST(SpeechdVoice, ANameThatIsNotUtf8IsStillSpoken) {
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     auto voice = makespeechvoice(Autospawn::no);
     ASSERT_TRUE(voice->open());
-    std::string error;
-    EXPECT_TRUE(voice->speak("Ren\xE9 is ready.", error)) << error;
+    EXPECT_EQ(voice->speak("Ren\xE9 is ready."), nofailures);
     EXPECT_TRUE(daemon.queued("Ren\xEF\xBF\xBD is ready."));
 }
 
@@ -102,32 +133,45 @@ TEST(SpeechdVoice, ADaemonThatEndsLeavesOneLogLineForEachText) {
     ASSERT_TRUE(daemon->queued(welcome));
     daemon->stop();
 
-    const auto start = std::chrono::steady_clock::now();
-    voice.game->sayit("Nobody hears this.");
-    voice.game->sayit("Nor this.");
-    voice.game->sayit("");
-    EXPECT_LT(secondssince(start), 2.0);
+    // A failure found on a text's way shows with the next text: the pauses let each be found.
+    double slowest = 0;
+    for (const char* text : {"Nobody hears this.", "Nor this.", ""}) {
+        const auto start = std::chrono::steady_clock::now();
+        voice.game->sayit(text);
+        slowest = std::max(slowest, secondssince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // A second after the last, this text asks for a new connection and waits for it; the three
+    // before it have each left their line by now.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    voice.game->sayit("Still nobody.");
+    EXPECT_LT(slowest, 0.05);
     const std::vector<std::string> lines = voice.logged();
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("error in sayit: ", 0), 0u) << line;
-    EXPECT_EQ(voice.game->history[1], "Nor this.");
+    EXPECT_EQ(voice.game->history[1], "Still nobody.");
 }
 
-TEST(SpeechdVoice, ADaemonThatHangsHoldsTheGameUpOnceAndBriefly) {
+TEST(SpeechdVoice, ADaemonThatHangsNeverHoldsTheGameUp) {
     SpeechDaemon daemon;
     ASSERT_TRUE(daemon.ready);
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
+    ASSERT_TRUE(daemon.queued(welcome));
     daemon.pause();
 
     auto start = std::chrono::steady_clock::now();
     voice.game->sayit("Into the void.");
-    EXPECT_LT(secondssince(start), 3.0);
+    voice.game->sayit("Waiting behind it.");
+    EXPECT_LT(secondssince(start), 0.05);
+    // The exchange gives up after a second: the text it carried and the one waiting are lost.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     start = std::chrono::steady_clock::now();
     voice.game->sayit("Again.");
-    EXPECT_LT(secondssince(start), 0.5);
+    EXPECT_LT(secondssince(start), 0.05);
     const std::vector<std::string> lines = voice.logged();
     ASSERT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("error in sayit: ", 0), 0u) << line;
+    daemon.daemon->signal(SIGCONT);
 }

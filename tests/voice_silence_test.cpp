@@ -1,6 +1,9 @@
 // The voice cancels our speech once however often the game silences it in a row.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/outside.h"
 #include "services.h"
@@ -21,30 +24,34 @@ TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrive
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     auto voice = makespeechvoice(Autospawn::no);
     ASSERT_TRUE(voice->open());
-    std::string error;
+    // Each text is let through before the next, so that none takes the place of one not yet sent:
+    // a text until the daemon has queued it, a silence for a moment.
+    auto speak = [&](const std::string& text) {
+        EXPECT_TRUE(voice->speak(text).empty()) << text;
+        if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        else EXPECT_TRUE(daemon.queued(text)) << text;
+    };
     // Each row: the texts in turn; the expected cancels before the first and between first and last.
     struct Case {
         std::vector<std::string> texts;
         size_t before, between;
     };
     const Case cases[] = {
-        {{"One first.", "", "", "", "One last."}, 1, 1},
+        {{"One first.", "", "", "", "One last."}, 0, 1},  // a new connection has nothing of ours to cancel
         {{"Two first.", "Two middle.", "", "Two last."}, 1, 2},
         {{"Three first.", "Three last."}, 1, 1},
     };
     size_t start = daemon.log().size();
     for (const Case& c : cases) {
-        for (const std::string& text : c.texts) ASSERT_TRUE(voice->speak(text, error)) << error;
-        ASSERT_TRUE(daemon.queued(c.texts.back()));
+        for (const std::string& text : c.texts) speak(text);
         const std::string log = daemon.log();
         const size_t first = log.find("DATA:|" + c.texts.front(), start);
         const size_t last = log.find("DATA:|" + c.texts.back(), start);
         ASSERT_NE(first, std::string::npos);
         EXPECT_EQ(count(log, "DATA:|CANCEL SELF", start, first), c.before) << c.texts.front();
         EXPECT_EQ(count(log, "DATA:|CANCEL SELF", first, last), c.between) << c.texts.front();
-        ASSERT_TRUE(voice->speak("", error)) << error;  // the next row starts from speech, then silence
-        ASSERT_TRUE(voice->speak("Between rows.", error)) << error;
-        ASSERT_TRUE(daemon.queued("Between rows."));
+        speak("");  // the next row starts from speech, then silence
+        speak("Between rows.");
         start = daemon.log().rfind("DATA:|Between rows.");
     }
 }

@@ -10,10 +10,7 @@ namespace {
 class AbsentVoice : public Voice {
 public:
     bool open() override { return false; }
-    bool speak(const std::string&, std::string& error) override {
-        error = "there is no voice";
-        return false;
-    }
+    std::vector<std::string> speak(const std::string&) override { return {"there is no voice"}; }
     bool setrate(int, std::string& error) override {
         error = "there is no voice";
         return false;

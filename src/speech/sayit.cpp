@@ -42,7 +42,7 @@ void Game::speakonchannel(const std::string& text) {
     // 3. Channel 0, the voice; without one the title shows the text.
     if (speechmode == 0) {
         if (sapiok == 1) {
-            if (!voice.speak(text, error)) debuglog("error in sayit: " + error);
+            for (const std::string& failure : voice.speak(text)) debuglog("error in sayit: " + failure);
         } else {
             settitle(text);
         }

@@ -2,15 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Voice {
 public:
     virtual ~Voice() = default;
     // Connects to the speech engine; false when there is none. A second call keeps the connection.
     virtual bool open() = 0;
-    // Drops what is still being said, then starts saying the text without waiting. False and a
-    // description on failure.
-    virtual bool speak(const std::string& text, std::string& error) = 0;
+    // Drops what is still being said, then starts saying the text without waiting for the engine.
+    // Returns the failures to log, none when all is well: this text's when it cannot be handed
+    // over, and those of earlier texts found since the last call on their way to the engine.
+    virtual std::vector<std::string> speak(const std::string& text) = 0;
     // Speaking rate 1 (slow) to 10 (fast).
     virtual bool setrate(int rate, std::string& error) = 0;
 };

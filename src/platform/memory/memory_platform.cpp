@@ -82,14 +82,11 @@ void MemoryWindow::endprogram() {
     ended = true;
 }
 
-bool MemoryVoice::speak(const std::string& text, std::string& error) {
-    if (!works || failspeaking) {
-        error = "the voice refused the text";
-        return false;
-    }
+std::vector<std::string> MemoryVoice::speak(const std::string& text) {
+    if (!works || failspeaking) return {"the voice refused the text"};
     spoken.push_back(text);
     keeplatest(spoken, 2000);
-    return true;
+    return {};
 }
 
 bool MemoryVoice::setrate(int value, std::string& error) {

@@ -64,7 +64,7 @@ public:
     int rate = 0;
 
     bool open() override { return works; }
-    bool speak(const std::string& text, std::string& error) override;
+    std::vector<std::string> speak(const std::string& text) override;
     bool setrate(int value, std::string& error) override;
 };
 

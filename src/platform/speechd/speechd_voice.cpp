@@ -1,58 +1,39 @@
-// The voice on speech-dispatcher: one connection at a time, made again when the daemon comes back.
+// The voice on speech-dispatcher: a sender thread owns the one connection, so no key waits for the daemon.
 #include <libspeechd.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/outside.h"
 #include "platform/utf8text.h"
 
 namespace {
 
-// A daemon that stops answering must not hang the game: every exchange on the socket gives up
-// after this long, which breaks the connection; a new one is looked for in the background.
+using Clock = std::chrono::steady_clock;
+
+// A daemon that stops answering must not hold the sender for long: every exchange on the socket
+// gives up after this long, which breaks the connection.
 constexpr int exchangeseconds = 1;
+// A lost daemon is looked for again at most this often.
+constexpr auto retryevery = std::chrono::seconds(1);
+// Start-up waits this long at most for the first connection, then goes on without the voice.
+constexpr auto openwait = std::chrono::seconds(3);
+// The program's end waits this long at most for the last text to leave.
+constexpr auto closewait = std::chrono::milliseconds(500);
 
-// Writing to a daemon that has gone away raises SIGPIPE; it is held back around our own calls
-// (and a pending one swallowed), so the process keeps whatever disposition the program chose.
-class QuietPipe {
-public:
-    QuietPipe() {
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, &before);
-    }
-    ~QuietPipe() {
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGPIPE) && !sigismember(&before, SIGPIPE)) {
-            sigset_t pipe;
-            sigemptyset(&pipe);
-            sigaddset(&pipe, SIGPIPE);
-            const timespec none{0, 0};
-            while (sigtimedwait(&pipe, nullptr, &none) == -1 && errno == EINTR) {
-            }
-        }
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    }
-    QuietPipe(const QuietPipe&) = delete;
-    QuietPipe& operator=(const QuietPipe&) = delete;
-
-private:
-    sigset_t before;
-};
+const char* const lost = "the connection to speech-dispatcher was lost";
 
 // Closes a connection once: the library closes the socket but not the stream it reads it
 // through, and closes the socket a second time when a broken exchange already did.
@@ -70,7 +51,7 @@ int speechdrate(int rate) {
     return static_cast<int>(std::lround(std::fmax(-100.0, std::fmin(100.0, mapped))));
 }
 
-SPDConnection* connect(Autospawn autospawn) {
+SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
     char* error = nullptr;
     SPDConnection* connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
                                           autospawn == Autospawn::yes ? 1 : 0, &error);
@@ -79,164 +60,210 @@ SPDConnection* connect(Autospawn autospawn) {
     const timeval limit{exchangeseconds, 0};
     setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    // The daemon forgot our rate with the old connection.
+    if (hasrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0) {
+        closeconnection(connection);
+        return nullptr;
+    }
     return connection;
 }
 
-// A new connection made on a thread of its own, so that a daemon that accepts and then hangs
-// holds up that thread and never a key. Whoever finishes last, the voice or the thread, closes
-// what is left.
-struct Reconnection {
+std::string describe(const char* what, const SPDConnection* connection) {
+    std::string failure = what;
+    if (!connection->stream) failure += " (the connection was lost)";
+    return failure;
+}
+
+// What the voice hands to its sender and what the sender reports back. The sender keeps its own
+// share, so a thread held up by a hung daemon may outlive the voice.
+struct Line {
     std::mutex lock;
-    std::condition_variable finished;
-    bool done = false;
-    bool abandoned = false;
-    SPDConnection* made = nullptr;
+    std::condition_variable wake;     // the sender has something to do
+    std::condition_variable settled;  // an attempt to connect is over, or the sender has ended
+    enum class State { down, connecting, up } state = State::down;
+    bool wanted = false;               // a new connection is asked for
+    Clock::time_point lastattempt{};
+    std::optional<std::string> text;   // the newest text not yet sent; it replaces an older one
+    bool silent = true;                // our speech is cancelled and nothing has been taken since
+    bool idle = false;                 // the sender waits to be woken
+    bool hasrate = false;              // the game has set a rate, which goes on every connection
+    int rate = 0;
+    bool ratechanged = false;          // the rate has changed since it was last sent
+    std::vector<std::string> failures; // found on the way, not yet reported to the game
+    bool closing = false;
+    bool ended = false;
 };
 
-void reconnect(std::shared_ptr<Reconnection> attempt, Autospawn autospawn, int rate, bool hasrate) {
+// Cancels our own speech unless it is `silent`, then says the text; an empty text only cancels.
+// Once cancelled, nothing of ours plays until the next text, so a second cancel would only cost an
+// exchange (the end of turn silences the voice once a logged line). Empty on success, else what
+// went wrong.
+std::string say(SPDConnection* connection, const std::string& text, bool silent) {
+    // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
+    if (!silent && spd_cancel(connection) != 0)
+        return describe("speech-dispatcher did not cancel the speech", connection);
+    if (text.empty()) return {};
+    if (spd_say(connection, SPD_MESSAGE, validutf8(text).c_str()) < 0)
+        return describe("speech-dispatcher refused the text", connection);
+    return {};
+}
+
+// The sender: connects when asked, then sends the rate and the newest text as they come.
+void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     // SIGPIPE from a vanished daemon is never delivered. Other signals are left as they are: a
     // daemon this thread starts would inherit the mask.
     sigset_t pipe;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    SPDConnection* made = connect(autospawn);
-    // The daemon forgot our rate with the old connection.
-    if (made && hasrate && spd_set_voice_rate(made, speechdrate(rate)) != 0) {
-        closeconnection(made);
-        made = nullptr;
+
+    SPDConnection* connection = nullptr;
+    std::unique_lock<std::mutex> hold(line->lock);
+    for (;;) {
+        line->idle = true;
+        line->wake.wait(hold, [&] {
+            return line->closing || line->wanted || (connection && (line->text || line->ratechanged));
+        });
+        line->idle = false;
+        if (connection && (line->text || line->ratechanged)) {
+            const std::optional<std::string> text = std::move(line->text);
+            line->text.reset();
+            const bool silent = line->silent;
+            if (text) line->silent = text->empty();
+            const bool sendrate = line->ratechanged && line->hasrate;
+            const int rate = line->rate;
+            line->ratechanged = false;
+            hold.unlock();
+            std::string failure;
+            if (sendrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0)
+                failure = describe("speech-dispatcher refused the rate", connection);
+            if (failure.empty() && text) failure = say(connection, *text, silent);
+            // Whatever went wrong, the next text asks for a fresh connection.
+            if (!failure.empty()) closeconnection(connection);
+            hold.lock();
+            if (!failure.empty()) {
+                connection = nullptr;
+                line->state = Line::State::down;
+                // The rate goes again with the next connection; only a lost text is the game's to
+                // log, and a newer one that was waiting is lost with it.
+                if (text) line->failures.push_back(failure);
+                if (line->text) {
+                    line->text.reset();
+                    line->failures.push_back(lost);
+                }
+            }
+            continue;
+        }
+        if (line->closing) break;
+        // line->wanted
+        line->wanted = false;
+        const bool hasrate = line->hasrate;
+        const int rate = line->rate;
+        line->ratechanged = false;
+        hold.unlock();
+        SPDConnection* made = connect(autospawn, hasrate, rate);
+        hold.lock();
+        connection = made;
+        line->silent = true;  // nothing of ours plays on a new connection
+        line->state = made ? Line::State::up : Line::State::down;
+        // The text that asked for the connection is said on it, or lost with it.
+        if (!made && line->text) {
+            line->text.reset();
+            line->failures.push_back(lost);
+        }
+        line->settled.notify_all();
     }
-    std::lock_guard<std::mutex> hold(attempt->lock);
-    if (attempt->abandoned) {
-        closeconnection(made);
-    } else {
-        attempt->made = made;
-    }
-    attempt->done = true;
-    attempt->finished.notify_all();
+    hold.unlock();
+    closeconnection(connection);
+    hold.lock();
+    line->ended = true;
+    line->settled.notify_all();
 }
 
 class SpeechdVoice : public Voice {
 public:
     explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) {}
     ~SpeechdVoice() override {
-        if (attempt) {
-            std::lock_guard<std::mutex> hold(attempt->lock);
-            attempt->abandoned = true;
-            closeconnection(attempt->made);
-            attempt->made = nullptr;
+        if (!thread.joinable()) return;
+        bool ended;
+        {
+            std::unique_lock<std::mutex> hold(line->lock);
+            line->closing = true;
+            line->wake.notify_one();
+            ended = line->settled.wait_for(hold, closewait, [this] { return line->ended; });
         }
-        closeconnection(connection);
+        // A sender held up by a hung daemon is left to finish on its own.
+        if (ended) thread.join();
+        else thread.detach();
     }
 
-    // The first connection is made like every later one, on a thread of its own, so that a daemon
-    // that accepts and then never answers (one with no working audio output) holds start-up up for
+    // The first connection is made on the sender like every later one, so that a daemon that
+    // accepts and then never answers (one with no working audio output) holds start-up up for
     // `openwait` at most; the game then goes on without the voice.
     bool open() override {
-        if (connection) return true;
-        if (!attempt) startattempt();
-        SPDConnection* made = nullptr;
-        if (!finishattempt(openwait, made) || !made) return false;
-        connection = made;
-        return true;
+        std::unique_lock<std::mutex> hold(line->lock);
+        if (!thread.joinable()) thread = std::thread(sender, line, autospawn);
+        if (line->state == Line::State::down) askforconnection();
+        line->settled.wait_for(hold, openwait, [this] { return line->state != Line::State::connecting; });
+        return line->state == Line::State::up;
     }
 
-    bool speak(const std::string& text, std::string& error) override {
-        if (!usable(error)) return false;
-        QuietPipe quiet;
-        // CANCEL SELF: the screen reader and other clients of the daemon keep talking. Once
-        // cancelled, nothing of ours plays until the next text, so a second cancel would only cost
-        // an exchange with the daemon (the end of turn silences the voice once a logged line).
-        if (!silent) {
-            if (spd_cancel(connection) != 0) return failed("speech-dispatcher did not cancel the speech", error);
-            silent = true;
+    std::vector<std::string> speak(const std::string& text) override {
+        std::unique_lock<std::mutex> hold(line->lock);
+        std::vector<std::string> failures = std::move(line->failures);
+        line->failures.clear();
+        if (!thread.joinable()) {
+            failures.emplace_back("not connected to speech-dispatcher");
+            return failures;
         }
-        if (text.empty()) return true;
-        silent = false;
-        if (spd_say(connection, SPD_MESSAGE, validutf8(text).c_str()) < 0)
-            return failed("speech-dispatcher refused the text", error);
-        return true;
+        // A lost daemon is looked for again when the game next speaks; the text waits for the
+        // new connection.
+        if (line->state == Line::State::down && Clock::now() - line->lastattempt >= retryevery) askforconnection();
+        if (line->state == Line::State::down) {
+            failures.emplace_back(lost);
+            return failures;
+        }
+        // Silence while nothing of ours plays or waits has nothing to do.
+        if (text.empty() && line->silent && !line->text) return failures;
+        // An older text not yet sent would be cut off at once by this one: it is dropped.
+        line->text = text;
+        wakesender(hold);
+        return failures;
     }
 
+    // The rate is kept and sent on every new connection.
     bool setrate(int value, std::string& error) override {
-        rate = value;
-        hasrate = true;
-        if (!usable(error)) return false;
-        QuietPipe quiet;
-        if (spd_set_voice_rate(connection, speechdrate(rate)) != 0)
-            return failed("speech-dispatcher refused the rate", error);
+        std::unique_lock<std::mutex> hold(line->lock);
+        if (!thread.joinable()) {
+            error = "not connected to speech-dispatcher";
+            return false;
+        }
+        line->rate = value;
+        line->hasrate = true;
+        line->ratechanged = true;
+        wakesender(hold);
         return true;
     }
 
 private:
-    using clock = std::chrono::steady_clock;
-    // A lost daemon is looked for again at most this often, and a key waits at most `keywait`
-    // for the new connection before it goes on without it.
-    static constexpr auto retryevery = std::chrono::seconds(1);
-    static constexpr auto keywait = std::chrono::milliseconds(100);
-    static constexpr auto openwait = std::chrono::seconds(3);
-
     Autospawn autospawn;
-    SPDConnection* connection = nullptr;
-    bool silent = false;  // our speech was cancelled and nothing has been said since
-    bool broken = false;
-    int rate = 2;
-    bool hasrate = false;
-    std::shared_ptr<Reconnection> attempt;
-    clock::time_point lastattempt{};
+    std::shared_ptr<Line> line = std::make_shared<Line>();
+    std::thread thread;
 
-    bool usable(std::string& error) {
-        if (!connection) {
-            error = "not connected to speech-dispatcher";
-            return false;
-        }
-        if (broken || !connection->stream) {
-            broken = true;
-            if (!reopen()) {
-                error = "the connection to speech-dispatcher was lost";
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Looks for the daemon again, once a second at most; true with a new connection in place.
-    bool reopen() {
-        if (!attempt && clock::now() - lastattempt >= retryevery) startattempt();
-        SPDConnection* made = nullptr;
-        if (!finishattempt(keywait, made) || !made) return false;
-        closeconnection(connection);
-        connection = made;
-        broken = false;
-        silent = true;  // nothing of ours plays on a new connection
-        return true;
-    }
-
-    void startattempt() {
-        lastattempt = clock::now();
-        attempt = std::make_shared<Reconnection>();
-        std::thread(reconnect, attempt, autospawn, rate, hasrate).detach();
-    }
-
-    // Waits up to `wait` for the attempt under way; true when it has finished (and is over), with
-    // what it made, possibly nothing, in `made`.
-    bool finishattempt(std::chrono::milliseconds wait, SPDConnection*& made) {
-        if (!attempt) return false;
-        std::unique_lock<std::mutex> hold(attempt->lock);
-        if (!attempt->finished.wait_for(hold, wait, [this] { return attempt->done; })) return false;
-        made = attempt->made;
-        attempt->made = nullptr;
+    // Lets go of the line, then wakes the sender if it waits: a busy one looks for more work
+    // before it waits again, and a woken one must not find the lock still held.
+    void wakesender(std::unique_lock<std::mutex>& hold) {
+        const bool idle = line->idle;
         hold.unlock();
-        attempt.reset();
-        return true;
+        if (idle) line->wake.notify_one();
     }
 
-    bool failed(const char* what, std::string& error) {
-        error = what;
-        if (!connection->stream) error += " (the connection was lost)";
-        // Whatever went wrong, the next text tries a fresh connection.
-        broken = true;
-        return false;
+    // With the line's lock held.
+    void askforconnection() {
+        line->state = Line::State::connecting;
+        line->wanted = true;
+        line->lastattempt = Clock::now();
+        line->wake.notify_one();
     }
 };
 

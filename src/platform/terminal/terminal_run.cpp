@@ -30,8 +30,7 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
     Game game(Platform{&window, &voice, &screenreader, &sound, &window}, options.apppath, options.datapath);
     window.announce = [&game, &voice](const std::string& text) {
         if (game.speechmode != 0 || game.sapiok != 1) return;  // a screen reader reads the printed line
-        std::string error;
-        if (!voice.speak(text, error)) game.debuglog("error in sayit: " + error);
+        for (const std::string& failure : voice.speak(text)) game.debuglog("error in sayit: " + failure);
     };
     game.random.seed(options.seed);
     game.Form_Load();
