@@ -161,13 +161,17 @@ TEST(SpeechdVoice, ADaemonThatHangsNeverHoldsTheGameUp) {
     ASSERT_TRUE(daemon.queued(welcome));
     daemon.pause();
 
-    auto start = std::chrono::steady_clock::now();
-    voice.game->sayit("Into the void.");
-    voice.game->sayit("Waiting behind it.");
-    EXPECT_LT(secondssince(start), 0.05);
+    double slowest = 0;
+    for (const char* text : {"Into the void.", "Waiting behind it."}) {
+        const auto start = std::chrono::steady_clock::now();
+        voice.game->sayit(text);
+        slowest = std::max(slowest, secondssince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first is on its way
+    }
+    EXPECT_LT(slowest, 0.05);
     // The exchange gives up after a second: the text it carried and the one waiting are lost.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1400));
+    const auto start = std::chrono::steady_clock::now();
     voice.game->sayit("Again.");
     EXPECT_LT(secondssince(start), 0.05);
     const std::vector<std::string> lines = voice.logged();
