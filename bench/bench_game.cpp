@@ -25,23 +25,11 @@ bool expect(benchmark::State& state, bool holds, const char* what) {
 
 bool startswith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-// The in-memory window without its record of drawing: what drawing costs belongs to the window
-// in use, so the figures are of the game's own work.
-class QuietCanvas : public MemoryWindow {
-public:
-    using MemoryWindow::MemoryWindow;
-    void setfont(const std::string&, int, bool) override {}
-    void setcolor(int) override {}
-    void fillrect(int, int, int, int) override {}
-    void line(int, int, int, int) override {}
-    void text(int, int, const std::string&) override {}
-};
-
 // A game on the in-memory platform with the built sounds, its saved files in a folder of its own.
 struct Bench {
     std::filesystem::path folder;
     Recorder recorder;
-    QuietCanvas window{recorder};
+    MemoryWindow window{recorder};
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
@@ -52,6 +40,9 @@ struct Bench {
         folder = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         recorder.limit = 100;
+        // No record of drawing: what drawing costs belongs to the window in use, so the figures
+        // are of the game's own work.
+        window.drawlimit = 0;
         window.answer = [this](const std::string&, const std::string&) { return direction; };
         game = std::make_unique<Game>(Platform{&window, &voice, &reader, &sound, &recorder}, VANTREL_PROGRAM_FOLDER,
                                       folder.string());

@@ -19,6 +19,7 @@
 
 #include "boards.h"
 #include "platform/outside.h"
+#include "platform/sdl/sdl_window.h"
 #include "services.h"
 
 namespace {
@@ -126,9 +127,27 @@ struct RealGame {
         : voice(realvoice ? makespeechvoice(Autospawn::no) : std::make_unique<MemoryVoice>()),
           game(Platform{&window, voice.get(), &reader, sound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, datapath) {
         recorder.limit = 10;
-        window.drawlimit = 10;
+        window.drawlimit = 0;
         game.random.seed(1);
     }
+};
+
+// A voice that hands texts on to another, noting when it last handed one over and what it was.
+struct TimedVoice : Voice {
+    Voice& inner;
+    Clock::time_point handed{};
+    std::string last;
+    explicit TimedVoice(Voice& voice) : inner(voice) {}
+    bool open() override { return inner.open(); }
+    std::vector<std::string> speak(const std::string& text) override {
+        std::vector<std::string> failures = inner.speak(text);
+        if (!text.empty()) {
+            handed = Clock::now();
+            last = text;
+        }
+        return failures;
+    }
+    bool setrate(int rate, std::string& error) override { return inner.setrate(rate, error); }
 };
 
 // The first non-silent samples seen by the mixer's last step, armed before each sound.
@@ -242,11 +261,13 @@ int main(int argc, char** argv) {
         for (auto [code, shift] : {std::pair{40, 0}, {40, 0}, {13, 0}, {27, 0}, {32, 0}}) g.keypress(code, shift);
         return g.menu == 3;
     };
+    // Keys come a little apart, as a player's do (a held key repeats about thirty times a second).
     auto keys = [&](Game& g, Figure& f) {
         for (int i = 0; i < trials * 4; i++) {
             const auto t0 = Clock::now();
             g.keypress(40, 0);
             f.add(ms(Clock::now() - t0));
+            sleep(0.02);
         }
     };
     bool inoptions = true;
@@ -329,11 +350,75 @@ int main(int argc, char** argv) {
         blocking(r, keyquiet, speakquiet, turnquiet, overquiet, nullptr, "");
     }
 
+    // 8. The real window (SDL's dummy video driver: the drawing is real, only the screen is not)
+    // with the real voice and sound, keys arriving as window events: from the event to its answer
+    // handed to the voice, for a step in the Options menu and for Shift+E ending the turn of the
+    // 99 people, and what the window does after the report (the rest of the turn and the picture).
+    Figure keywindow, turnwindow, picture;
+    bool windowed = false;
+    {
+        setenv("SPEECHD_ADDRESS", daemon.address().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlWindow window;
+        std::string error;
+        windowed = window.open(error);
+        if (windowed) {
+            auto realvoice = makespeechvoice(Autospawn::no);
+            TimedVoice voice(*realvoice);
+            auto realsound = makemixersound();
+            MemoryScreenReader reader;
+            Game g(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
+            window.watch(WatchedControls{{&g.List1, &g.List2, &g.List3}, {&g.Command1, &g.Command2, &g.Command3},
+                                         &g.Summarylabel, &g.storylabel});
+            g.random.seed(1);
+            g.Form_Load();
+            window.show();
+            g.Form_Activate();
+            windowed = options(g);
+            auto press = [&](SDL_Keycode key, SDL_Scancode code, Uint16 mod) {
+                SDL_Event event{};
+                event.type = SDL_KEYDOWN;
+                event.key.state = SDL_PRESSED;
+                event.key.keysym.sym = key;
+                event.key.keysym.scancode = code;
+                event.key.keysym.mod = mod;
+                // The window's own events first, one a step, so that the key is the next.
+                for (int k = 0; k < 50 && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); k++) window.step();
+                SDL_PushEvent(&event);
+                const auto t0 = Clock::now();
+                window.step();
+                return std::pair{t0, Clock::now()};
+            };
+            for (int i = 0; windowed && i < trials * 4; i++) {
+                const auto [t0, t1] = press(SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE);
+                keywindow.add(voice.handed > t0 ? std::optional(ms(voice.handed - t0)) : std::nullopt);
+                sleep(0.02);
+            }
+            fillboard(g, 99);
+            playuntilbusy(g);
+            const Board board(g);
+            for (int i = 0; windowed && i < trials; i++) {
+                board.lay(g);
+                voice.speak("");
+                sleep(0.05);
+                const auto [t0, t1] = press(SDLK_e, SDL_SCANCODE_E, KMOD_LSHIFT);
+                const bool reported = voice.handed > t0 && voice.last.find("-End of turn number") != std::string::npos;
+                turnwindow.add(reported ? std::optional(ms(voice.handed - t0)) : std::nullopt);
+                picture.add(reported ? std::optional(ms(t1 - voice.handed)) : std::nullopt);
+                sleep(pause);
+            }
+        } else {
+            std::fprintf(stderr, "yardsticks: no window on the dummy video driver: %s\n", error.c_str());
+        }
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
     const double frame = 1000.0 / 22050;
     std::printf("%-44s %12s  %-22s %s\n", "Yardstick (median of trials)", "time", "target", "ratio");
     row("sayit to the daemon's log", ours, "", "ours / spd-say " + std::to_string(ours.median() / theirs.median()));
     row("spd-say to the daemon's log", theirs, "");
     row("key: Options step, real voice and sound", key, "< 0.1 ms");
+    row("  the same, real window, voice and sound", keywindow, "< 0.1 ms");
     row("  the same, daemon at log level 3", keyusual, "< 0.1 ms");
     row("  the same, real sound, recording voice", keyquiet, "< 0.1 ms");
     row("voice: a text handed over", speak, "");
@@ -343,6 +428,8 @@ int main(int argc, char** argv) {
     row("end of turn, 99 people, real voice and sound", turn, "< 1 ms");
     row("  the same, daemon at log level 3", turnusual, "< 1 ms");
     row("  the same, real sound, recording voice", turnquiet, "< 1 ms");
+    row("  the same, real window, voice and sound", turnwindow, "< 1 ms");
+    row("  window: the rest of that turn and its picture", picture, "");
     row("end of turn to its report at the daemon", reported, "");
     row("makesound call (load and start)", call, "");
     row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
@@ -351,7 +438,7 @@ int main(int argc, char** argv) {
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
-    const bool whole = inoptions && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
+    const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
     return whole ? 0 : 1;

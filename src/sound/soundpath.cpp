@@ -61,11 +61,10 @@ std::string findsoundfile(const std::string& path, const std::string& within) {
     std::string slashed = path;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     // The same few files are played on every key: where each one was found, or that it was not,
-    // is kept for the run. A found file is checked again, in case it was removed.
+    // is kept for the run. Even a look at the file costs a key tens of microseconds after a pause,
+    // and the sound device keeps what it read.
     static std::map<std::string, std::string> known;
-    auto hit = known.find(slashed);
-    std::error_code error;
-    if (hit != known.end() && (hit->second.empty() || fs::is_regular_file(hit->second, error))) return hit->second;
+    if (auto hit = known.find(slashed); hit != known.end()) return hit->second;
     std::string real = lookup(slashed, within);
     known[slashed] = real;
     return real;

@@ -31,19 +31,26 @@ void MemoryWindow::draw(std::string call) {
     keeplatest(draws, static_cast<size_t>(drawlimit));
 }
 
+// With no draw calls to keep, none is written out.
 void MemoryWindow::setfont(const std::string& name, int points, bool bold) {
+    if (drawlimit <= 0) return;
     draw("font " + name + " " + std::to_string(points) + (bold ? " bold" : ""));
 }
-void MemoryWindow::setcolor(int rgb) { draw("color " + hex(rgb)); }
+void MemoryWindow::setcolor(int rgb) {
+    if (drawlimit > 0) draw("color " + hex(rgb));
+}
 void MemoryWindow::fillrect(int x1, int y1, int x2, int y2) {
+    if (drawlimit <= 0) return;
     draw("fill " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
          std::to_string(y2));
 }
 void MemoryWindow::line(int x1, int y1, int x2, int y2) {
+    if (drawlimit <= 0) return;
     draw("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
          std::to_string(y2));
 }
 void MemoryWindow::text(int x, int y, const std::string& str) {
+    if (drawlimit <= 0) return;
     draw("text " + std::to_string(x) + " " + std::to_string(y) + " " + str);
 }
 

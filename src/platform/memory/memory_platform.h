@@ -25,7 +25,7 @@ public:
     Focus focused = Focus::window;
     bool ended = false;
     long long clock = 0;  // milliseconds on the window's own clock
-    int drawlimit = 4000;
+    int drawlimit = 4000;  // draw calls kept in `draws`, about; 0 keeps none
 
     void connect(WindowEvents* target) override { events = target; }
     std::string title() const override { return caption; }

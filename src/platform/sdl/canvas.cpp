@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sdl/rendered_texts.h"
+
 Canvas::~Canvas() {
     if (surface) SDL_FreeSurface(surface);
 }
@@ -12,6 +14,7 @@ bool Canvas::resize(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     if (surface && surface->w == w && surface->h == h) return true;
+    draw();
     SDL_Surface* next = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!next) return false;
     SDL_FillRect(next, nullptr, SDL_MapRGB(next->format, 0, 0, 0));
@@ -24,15 +27,54 @@ bool Canvas::resize(int w, int h) {
     return true;
 }
 
-void Canvas::fillrect(int x1, int y1, int x2, int y2) {
+SDL_Surface* Canvas::picture() {
+    draw();
+    return surface;
+}
+
+void Canvas::text(int x, int y, const std::string& str, TTF_Font* font) {
+    if (!str.empty() && font) note({Step::text, color, x, y, 0, 0, font, str});
+}
+
+void Canvas::note(Step step) {
     if (!surface) return;
-    const int left = std::clamp(std::min(x1, x2), 0, surface->w);
-    const int right = std::clamp(std::max(x1, x2), -1, surface->w - 1);
-    const int top = std::clamp(std::min(y1, y2), 0, surface->h);
-    const int bottom = std::clamp(std::max(y1, y2), -1, surface->h - 1);
+    // A fill hides the fills and lines just before it that lie inside it: the mirror is covered
+    // again by every sentence, also by each silence of the end of turn.
+    if (step.kind == Step::fill) {
+        const auto inside = [&step](const Step& last) {
+            return last.kind != Step::text && std::min(step.x1, step.x2) <= std::min(last.x1, last.x2) &&
+                   std::max(step.x1, step.x2) >= std::max(last.x1, last.x2) &&
+                   std::min(step.y1, step.y2) <= std::min(last.y1, last.y2) &&
+                   std::max(step.y1, step.y2) >= std::max(last.y1, last.y2);
+        };
+        while (!steps.empty() && inside(steps.back())) steps.pop_back();
+    }
+    // A board redrawn many times in one long action without a picture is drawn as it goes.
+    constexpr size_t most = 20000;
+    if (steps.size() >= most) draw();
+    steps.push_back(std::move(step));
+}
+
+void Canvas::draw() {
+    for (const Step& step : steps) {
+        switch (step.kind) {
+            case Step::fill: drawfill(step); break;
+            case Step::line: drawline(step); break;
+            case Step::text: drawtext(surface, step.x1, step.y1, step.str, step.font, step.color); break;
+        }
+    }
+    steps.clear();
+}
+
+void Canvas::drawfill(const Step& step) {
+    const int left = std::clamp(std::min(step.x1, step.x2), 0, surface->w);
+    const int right = std::clamp(std::max(step.x1, step.x2), -1, surface->w - 1);
+    const int top = std::clamp(std::min(step.y1, step.y2), 0, surface->h);
+    const int bottom = std::clamp(std::max(step.y1, step.y2), -1, surface->h - 1);
     if (right < left || bottom < top) return;
     SDL_Rect area{left, top, right - left + 1, bottom - top + 1};
-    SDL_FillRect(surface, &area, SDL_MapRGB(surface->format, (color >> 16) & 255, (color >> 8) & 255, color & 255));
+    const int c = step.color;
+    SDL_FillRect(surface, &area, SDL_MapRGB(surface->format, (c >> 16) & 255, (c >> 8) & 255, c & 255));
 }
 
 void Canvas::plot(int x, int y, Uint32 pixel) {
@@ -41,8 +83,9 @@ void Canvas::plot(int x, int y, Uint32 pixel) {
     reinterpret_cast<Uint32*>(row)[x] = pixel;
 }
 
-void Canvas::line(int x1, int y1, int x2, int y2) {
-    if (!surface) return;
+void Canvas::drawline(const Step& step) {
+    int x1 = step.x1, y1 = step.y1, x2 = step.x2, y2 = step.y2;
+    const int color = step.color;
     // Far outside the picture a line is drawn as far as it shows; the limit keeps the loop short.
     constexpr int limit = 1 << 15;
     x1 = std::clamp(x1, -limit, limit);
@@ -70,19 +113,13 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     SDL_UnlockSurface(surface);
 }
 
-void Canvas::text(int x, int y, const std::string& str, TTF_Font* font) { drawtext(surface, x, y, str, font, color); }
-
 int drawtext(SDL_Surface* target, int x, int y, const std::string& str, TTF_Font* font, int rgb) {
-    if (!target || !font || str.empty()) return 0;
-    const SDL_Color color{static_cast<Uint8>((rgb >> 16) & 255), static_cast<Uint8>((rgb >> 8) & 255),
-                          static_cast<Uint8>(rgb & 255), 255};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, str.c_str(), color);
+    if (!target) return 0;
+    SDL_Surface* glyphs = renderedtext(font, str, rgb);
     if (!glyphs) return 0;
     SDL_Rect place{x, y, glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs, nullptr, target, &place);
-    const int width = glyphs->w;
-    SDL_FreeSurface(glyphs);
-    return width;
+    return glyphs->w;
 }
 
 int textwidth(TTF_Font* font, const std::string& str) {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
+#include <vector>
 
 class Canvas {
 public:
@@ -17,18 +18,33 @@ public:
     bool resize(int width, int height);
     int width() const { return surface ? surface->w : 0; }
     int height() const { return surface ? surface->h : 0; }
-    SDL_Surface* picture() const { return surface; }
+    // The picture with everything drawn so far.
+    SDL_Surface* picture();
 
+    // Drawing is noted and carried out when the picture is next asked for, so that a sentence
+    // reaches the voice before its mirror is rendered. A font must outlive the canvas's next picture.
     void setcolor(int rgb) { color = rgb & 0xFFFFFF; }
     // Corners included, in either order.
-    void fillrect(int x1, int y1, int x2, int y2);
-    void line(int x1, int y1, int x2, int y2);
+    void fillrect(int x1, int y1, int x2, int y2) { note({Step::fill, color, x1, y1, x2, y2, nullptr, {}}); }
+    void line(int x1, int y1, int x2, int y2) { note({Step::line, color, x1, y1, x2, y2, nullptr, {}}); }
     // The text with its top-left corner at (x, y), in the drawing colour.
     void text(int x, int y, const std::string& str, TTF_Font* font);
 
 private:
+    struct Step {
+        enum Kind { fill, line, text } kind;
+        int color;
+        int x1, y1, x2, y2;
+        TTF_Font* font;
+        std::string str;
+    };
     SDL_Surface* surface = nullptr;
     int color = 0xFFFFFF;
+    std::vector<Step> steps;  // drawn in order when the picture is asked for
+    void note(Step step);
+    void draw();
+    void drawfill(const Step& step);
+    void drawline(const Step& step);
     void plot(int x, int y, Uint32 pixel);
 };
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/sdl/rendered_texts.h"
+
 void Fonts::clear() {
+    if (!open.empty()) forgetrenderedtexts();
     for (auto& [key, font] : open)
         if (font) TTF_CloseFont(font);
     open.clear();

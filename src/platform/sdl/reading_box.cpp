@@ -74,10 +74,22 @@ std::vector<std::string> wraptext(const std::string& text, TTF_Font* font, int w
 void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
     width = std::max(width - 2 * margin, 40);
     if (text == laidtext && width == laidwidth && font == laidfont) return;
+    if (width != laidwidth || font != laidfont) wrapped.clear();
     laidtext = text;
     laidwidth = width;
     laidfont = font;
-    lines = font ? wraptext(text, font, width) : paragraphs(text);
+    lines.clear();
+    // The log grows by a few lines at a time: paragraphs already broken into lines are reused.
+    std::unordered_map<std::string, std::vector<std::string>> kept;
+    for (std::string& paragraph : paragraphs(text)) {
+        std::vector<std::string> broken;
+        if (auto again = kept.find(paragraph); again != kept.end()) broken = again->second;
+        else if (auto known = wrapped.find(paragraph); known != wrapped.end()) broken = std::move(known->second);
+        else broken = font ? wraptext(paragraph, font, width) : std::vector<std::string>{paragraph};
+        lines.insert(lines.end(), broken.begin(), broken.end());
+        kept.emplace(std::move(paragraph), std::move(broken));
+    }
+    wrapped = std::move(kept);
     if (lines.empty()) lines.emplace_back();
     current = std::clamp(current, 0, static_cast<int>(lines.size()) - 1);
 }

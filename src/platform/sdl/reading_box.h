@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ReadingBox {
@@ -26,6 +27,7 @@ private:
     std::string laidtext;
     int laidwidth = -1;
     TTF_Font* laidfont = nullptr;
+    std::unordered_map<std::string, std::vector<std::string>> wrapped;  // each paragraph's lines as laid out
     std::vector<std::string> lines{""};
     int current = 0;
 };

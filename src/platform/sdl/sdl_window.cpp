@@ -12,7 +12,8 @@ namespace {
 
 // Injected keys come back within a few milliseconds; one that has not after a second never will.
 constexpr Uint32 injectedwindow = 1000;
-// While an action runs, the picture is brought up to date at most this often (milliseconds).
+// While an action runs, the picture is brought up to date at most this often (milliseconds), and
+// not before the action has run this long: a key's speech and sounds come first.
 constexpr Uint64 presentinterval = 15;
 
 bool readingkey(SDL_Keycode key) {
@@ -228,9 +229,11 @@ bool SdlWindow::step() {
     SDL_Event event;
     bool happened = false;
     if (SDL_WaitEventTimeout(&event, waittime())) {
+        actionstart = SDL_GetTicks64();
         dispatch(event);
         happened = true;
     }
+    actionstart = SDL_GetTicks64();
     if (firetimer()) happened = true;
     if (readfirst && !ended) readfirstline();
     // An idle window is not drawn again: what it shows has not changed.
@@ -268,7 +271,7 @@ void SdlWindow::injectkey(int keycode, bool up) {
 // --- the picture ---
 
 void SdlWindow::presentsoon() {
-    if (SDL_GetTicks64() >= lastpresent + presentinterval) present();
+    if (SDL_GetTicks64() >= std::max(lastpresent, actionstart) + presentinterval) present();
 }
 
 void SdlWindow::present() {

@@ -98,6 +98,7 @@ private:
     bool injectfailed = false;
     Dialog* dialog = nullptr;
     Uint64 lastpresent = 0;
+    Uint64 actionstart = 0;  // when the event being handled began to be handled
 
     static int boxindex(Focus box) { return box == Focus::storylabel ? 1 : 0; }
     const TextBox* watchedbox(int index) const { return index == 1 ? watched.story : watched.summary; }
