@@ -38,25 +38,59 @@ void Canvas::text(int x, int y, const std::string& str, TTF_Font* font) {
 
 void Canvas::note(Step step) {
     if (!surface) return;
-    // A fill hides the fills and lines just before it that lie inside it: the mirror is covered
-    // again by every sentence, also by each silence of the end of turn.
-    if (step.kind == Step::fill) {
-        const auto inside = [&step](const Step& last) {
-            return last.kind != Step::text && std::min(step.x1, step.x2) <= std::min(last.x1, last.x2) &&
-                   std::max(step.x1, step.x2) >= std::max(last.x1, last.x2) &&
-                   std::min(step.y1, step.y2) <= std::min(last.y1, last.y2) &&
-                   std::max(step.y1, step.y2) >= std::max(last.y1, last.y2);
-        };
-        while (!steps.empty() && inside(steps.back())) steps.pop_back();
-    }
-    // A board redrawn many times in one long action without a picture is drawn as it goes.
+    // Drawing that waits a long time for a picture (the log box covers it) is done as it goes.
     constexpr size_t most = 20000;
     if (steps.size() >= most) draw();
     steps.push_back(std::move(step));
 }
 
+SDL_Rect Canvas::reach(const Step& step) const {
+    int left = std::min(step.x1, step.x2), right = std::max(step.x1, step.x2);
+    int top = std::min(step.y1, step.y2), bottom = std::max(step.y1, step.y2);
+    if (step.kind == Step::text) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(step.font, step.str.c_str(), &w, &h) != 0) return {};
+        right = step.x1 + w - 1;
+        bottom = step.y1 + std::max(h, TTF_FontHeight(step.font)) - 1;
+    }
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, surface->w - 1);
+    bottom = std::min(bottom, surface->h - 1);
+    if (right < left || bottom < top) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 void Canvas::draw() {
-    for (const Step& step : steps) {
+    if (steps.empty()) return;
+    // From the last step back: a step that touches nothing of the picture, or lies inside a later
+    // fill, is not drawn. The mirror is covered again by every sentence (a long report's lines
+    // below the window touch nothing) and the board by every new board. The largest later fills
+    // are enough to find them.
+    constexpr size_t kept = 16;
+    std::vector<SDL_Rect> covers;
+    std::vector<bool> shown(steps.size(), false);
+    const auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (size_t i = steps.size(); i-- > 0;) {
+        const SDL_Rect r = reach(steps[i]);
+        if (r.w <= 0 || r.h <= 0) continue;
+        const bool hidden = std::any_of(covers.begin(), covers.end(), [&r](const SDL_Rect& c) {
+            return r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h;
+        });
+        if (hidden) continue;
+        shown[i] = true;
+        if (steps[i].kind != Step::fill) continue;
+        if (covers.size() < kept) {
+            covers.push_back(r);
+        } else {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [&area](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+            if (area(*smallest) < area(r)) *smallest = r;
+        }
+    }
+    for (size_t i = 0; i < steps.size(); i++) {
+        if (!shown[i]) continue;
+        const Step& step = steps[i];
         switch (step.kind) {
             case Step::fill: drawfill(step); break;
             case Step::line: drawline(step); break;

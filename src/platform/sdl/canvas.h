@@ -43,6 +43,7 @@ private:
     std::vector<Step> steps;  // drawn in order when the picture is asked for
     void note(Step step);
     void draw();
+    SDL_Rect reach(const Step& step) const;
     void drawfill(const Step& step);
     void drawline(const Step& step);
     void plot(int x, int y, Uint32 pixel);

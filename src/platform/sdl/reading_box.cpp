@@ -35,6 +35,11 @@ size_t charlength(const std::string& text, size_t at) {
 std::vector<std::string> wraptext(const std::string& text, TTF_Font* font, int width) {
     std::vector<std::string> lines;
     for (const std::string& paragraph : paragraphs(text)) {
+        // Most paragraphs fit the line whole: one measurement instead of one a word.
+        if (textwidth(font, paragraph) <= width) {
+            lines.push_back(paragraph);
+            continue;
+        }
         std::string current;
         size_t at = 0;
         bool any = false;

@@ -278,11 +278,16 @@ void SdlWindow::present() {
     if (!sdlwindow || hidden) return;
     lastpresent = SDL_GetTicks64();
     SDL_Surface* target = SDL_GetWindowSurface(sdlwindow);
-    if (!target || !canvas.picture()) return;
-    SDL_SetSurfaceBlendMode(canvas.picture(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(canvas.picture(), nullptr, target, nullptr);
-    drawcontrols(target);
-    if (const int box = shownbox(); box >= 0) {
+    if (!target) return;
+    const int box = shownbox();
+    // A box covers the whole window: the board and the controls are drawn once it is gone.
+    if (box < 0) {
+        SDL_Surface* picture = canvas.picture();
+        if (!picture) return;
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(picture, nullptr, target, nullptr);
+        drawcontrols(target);
+    } else {
         reading[box].layout(boxcontent(box), boxfont(), target->w);
         reading[box].draw(target, boxfont(), focus == (box == 1 ? Focus::storylabel : Focus::Summarylabel));
     }

@@ -1,5 +1,7 @@
 // The voice on speech-dispatcher: a sender thread owns the one connection, so no key waits for the daemon.
 #include <libspeechd.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -116,6 +118,9 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    // Woken by a text, the sender does not take the processor from the game in mid-key.
+    const sched_param normal{0};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
 
     SPDConnection* connection = nullptr;
     std::unique_lock<std::mutex> hold(line->lock);
