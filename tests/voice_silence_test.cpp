@@ -42,6 +42,7 @@ TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrive
         {{"Three first.", "Three last."}, 1, 1},
     };
     size_t start = daemon.log().size();
+    int row = 0;
     for (const Case& c : cases) {
         for (const std::string& text : c.texts) speak(text);
         const std::string log = daemon.log();
@@ -50,8 +51,11 @@ TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrive
         ASSERT_NE(first, std::string::npos);
         EXPECT_EQ(count(log, "DATA:|CANCEL SELF", start, first), c.before) << c.texts.front();
         EXPECT_EQ(count(log, "DATA:|CANCEL SELF", first, last), c.between) << c.texts.front();
-        speak("");  // the next row starts from speech, then silence
-        speak("Between rows.");
-        start = daemon.log().rfind("DATA:|Between rows.");
+        // The next row starts from speech, then silence. Each row's text is its own, or waiting
+        // for it to be queued would find the row before's.
+        const std::string between = "Between rows " + std::to_string(++row) + ".";
+        speak("");
+        speak(between);
+        start = daemon.log().find("DATA:|" + between);
     }
 }

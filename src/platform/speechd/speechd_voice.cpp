@@ -53,10 +53,20 @@ int speechdrate(int rate) {
     return static_cast<int>(std::lround(std::fmax(-100.0, std::fmin(100.0, mapped))));
 }
 
+// The sender waits as a batch thread: woken by a text, it does not take the processor from the
+// game in mid-key.
+void runasbatch(bool batch) {
+    const sched_param normal{0};
+    pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &normal);
+}
+
 SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
     char* error = nullptr;
+    // A daemon started here would inherit the batch policy, and serve the screen reader with it.
+    runasbatch(false);
     SPDConnection* connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
                                           autospawn == Autospawn::yes ? 1 : 0, &error);
+    runasbatch(true);
     std::free(error);
     if (!connection) return nullptr;
     const timeval limit{exchangeseconds, 0};
@@ -118,9 +128,7 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    // Woken by a text, the sender does not take the processor from the game in mid-key.
-    const sched_param normal{0};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
+    runasbatch(true);
 
     SPDConnection* connection = nullptr;
     std::unique_lock<std::mutex> hold(line->lock);
