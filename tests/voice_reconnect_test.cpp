@@ -5,6 +5,7 @@
 
 #include "fault_services.h"
 #include "platform/outside.h"
+#include "voice_sender.h"
 
 TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
     SpeechDaemon daemon;
@@ -31,7 +32,7 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
         heard = daemon.log().find("Queueing message |" + text + "|") != std::string::npos;
     }
     EXPECT_TRUE(heard) << daemon.log();
-    EXPECT_LT(slowest, 0.05);
+    EXPECT_LT(slowest, keyheld);
     EXPECT_GE(voice.loggederrors(), 1u);  // the text that met the stopped daemon
     EXPECT_TRUE(daemon.received("SET SELF RATE -56"));
     // Once back, nothing more is logged.
@@ -48,7 +49,7 @@ TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
     ASSERT_TRUE(waituntil([&] { return daemon.log().find("Queueing message |Welcome to Vantrel") != std::string::npos; }));
-    daemon.pause();
+    ASSERT_TRUE(pausedaemon(daemon));
     voice.game->sayit("Into the void.");  // its exchange waits a second for the time-out
     const auto start = std::chrono::steady_clock::now();
     int texts = 0;
@@ -60,7 +61,7 @@ TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
         texts++;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_LT(slowest, 0.05);
+    EXPECT_LT(slowest, keyheld);
     EXPECT_GT(texts, 50);
     // The lost exchange's text and the one waiting behind it; every text since has waited for
     // the one new connection, which the hung daemon holds up.

@@ -8,6 +8,7 @@
 
 #include "platform/outside.h"
 #include "services.h"
+#include "voice_sender.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(SpeechdVoice, ADaemonThatIsSlowToAnswerHearsOnlyTheNewestTextAndHoldsNoKey)
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
     auto voice = makespeechvoice(Autospawn::no);
     ASSERT_TRUE(voice->open());
-    daemon.pause();
+    ASSERT_TRUE(pausedaemon(daemon));
     // The first text waits for an answer; the two after it come while it waits, well within
     // the exchange's time limit, and the newer one takes the older one's place.
     double slowest = 0;
@@ -73,10 +74,12 @@ TEST(SpeechdVoice, ADaemonThatIsSlowToAnswerHearsOnlyTheNewestTextAndHoldsNoKey)
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(voice->speak(text), nofailures);
         slowest = std::max(slowest, secondssince(start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (text == std::string("Slow first.")) {
+            ASSERT_TRUE(waituntil([&] { return unreadbydaemon(daemon) > 0; }));
+        }
     }
     daemon.daemon->signal(SIGCONT);
-    EXPECT_LT(slowest, 0.05);
+    EXPECT_LT(slowest, keyheld);
     ASSERT_TRUE(daemon.queued("Slow third."));
     const std::string log = daemon.log();
     EXPECT_NE(log.find("DATA:|Slow first."), std::string::npos);
@@ -128,24 +131,27 @@ TEST(SpeechdVoice, ADaemonThatEndsLeavesOneLogLineForEachText) {
     daemon.emplace();
     ASSERT_TRUE(daemon->ready);
     ScopedEnv address("SPEECHD_ADDRESS", daemon->address());
+    const auto others = voicesenders();
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
     ASSERT_TRUE(daemon->queued(welcome));
+    const VoiceSender sender(others);
+    ASSERT_TRUE(sender.found());
     daemon->stop();
 
-    // A failure found on a text's way shows with the next text: the pauses let each be found.
+    // A failure found on a text's way shows with the next text: each is let through first.
     double slowest = 0;
     for (const char* text : {"Nobody hears this.", "Nor this.", ""}) {
         const auto start = std::chrono::steady_clock::now();
         voice.game->sayit(text);
         slowest = std::max(slowest, secondssince(start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(sender.settled()) << text;
     }
     // A second after the last, this text asks for a new connection and waits for it; the three
     // before it have each left their line by now.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     voice.game->sayit("Still nobody.");
-    EXPECT_LT(slowest, 0.05);
+    EXPECT_LT(slowest, keyheld);
     const std::vector<std::string> lines = voice.logged();
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("error in sayit: ", 0), 0u) << line;
@@ -156,24 +162,30 @@ TEST(SpeechdVoice, ADaemonThatHangsNeverHoldsTheGameUp) {
     SpeechDaemon daemon;
     ASSERT_TRUE(daemon.ready);
     ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    const auto others = voicesenders();
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
     ASSERT_TRUE(daemon.queued(welcome));
-    daemon.pause();
+    const VoiceSender sender(others);
+    ASSERT_TRUE(sender.found());
+    ASSERT_TRUE(sender.settled());
+    ASSERT_TRUE(pausedaemon(daemon));
 
     double slowest = 0;
     for (const char* text : {"Into the void.", "Waiting behind it."}) {
         const auto start = std::chrono::steady_clock::now();
         voice.game->sayit(text);
         slowest = std::max(slowest, secondssince(start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first is on its way
+        if (text == std::string("Into the void.")) {  // the first is on its way
+            ASSERT_TRUE(waituntil([&] { return unreadbydaemon(daemon) > 0; }));
+        }
     }
-    EXPECT_LT(slowest, 0.05);
+    EXPECT_LT(slowest, keyheld);
     // The exchange gives up after a second: the text it carried and the one waiting are lost.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1400));
+    ASSERT_TRUE(sender.settled());
     const auto start = std::chrono::steady_clock::now();
     voice.game->sayit("Again.");
-    EXPECT_LT(secondssince(start), 0.05);
+    EXPECT_LT(secondssince(start), keyheld);
     const std::vector<std::string> lines = voice.logged();
     ASSERT_EQ(lines.size(), 2u);
     for (const std::string& line : lines) EXPECT_EQ(line.rfind("error in sayit: ", 0), 0u) << line;

@@ -129,6 +129,8 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     runasbatch(true);
+    // Named for whoever watches the program's threads (a profiler, the tests).
+    pthread_setname_np(pthread_self(), "vantrel-voice");
 
     SPDConnection* connection = nullptr;
     std::unique_lock<std::mutex> hold(line->lock);
