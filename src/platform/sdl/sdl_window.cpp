@@ -138,7 +138,7 @@ void SdlWindow::readfirstline() {
 void SdlWindow::boxkey(int index, SDL_Keycode key) {
     reading[index].layout(boxcontent(index), boxfont(), canvas.width());
     reading[index].move(key);
-    present();
+    // The line is spoken first; the step that handled the key shows the picture after it.
     if (events) events->readaloud(reading[index].spokenline());
 }
 
