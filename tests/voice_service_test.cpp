@@ -109,9 +109,13 @@ TEST(SpeechdVoice, RatesOneToTenSpanTheDaemonsScale) {
         const char* sent;
     } cases[] = {{1, "-100"}, {3, "-56"}, {5, "-11"}, {6, "11"}, {10, "100"}, {0, "-100"}, {12, "100"}};
     for (const auto& c : cases) {
+        // Looked for after the rate before it: 0 and 12 send what 1 and 10 sent earlier.
+        const size_t from = daemon.log().size();
         std::string error;
         EXPECT_TRUE(voice->setrate(c.rate, error)) << c.rate << ": " << error;
-        EXPECT_TRUE(daemon.received(std::string("SET SELF RATE ") + c.sent)) << c.rate;
+        EXPECT_TRUE(waituntil([&] {
+            return daemon.log().find(std::string("DATA:|SET SELF RATE ") + c.sent + "\r\n", from) != std::string::npos;
+        })) << c.rate;
     }
 }
 
