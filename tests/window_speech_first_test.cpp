@@ -1,8 +1,10 @@
-// A key read aloud by the window's log box is handed to speech before the window draws its answer.
+// What the window reads aloud (a log box's line, a dialog and what is typed into it) is handed to
+// speech before the window draws it.
 #include <SDL2/SDL.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/sdl_window.h"
 #include "services.h"
@@ -43,7 +45,79 @@ int markedrow(SDL_Window* window) {
     return -1;
 }
 
+// The pixels of the window's picture in one colour.
+int pixelsof(SDL_Window* window, Uint8 red, Uint8 green, Uint8 blue) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->format->BytesPerPixel != 4) return -1;
+    int n = 0;
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++) {
+            const Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel, s->format, &r, &g, &b);
+            n += r == red && g == green && b == blue;
+        }
+    return n;
+}
+
+void push(SDL_Keycode key, const char* text = nullptr) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+    if (!text) return;
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+    SDL_PushEvent(&typed);
+}
+
+// A window on the dummy video driver, shown, its readings handed to `onread`.
+struct ShownWindow {
+    ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+    SdlWindow window;
+    Reader reader;
+    SDL_Window* shown = nullptr;
+    ShownWindow() {
+        std::string error;
+        EXPECT_TRUE(window.open(error)) << error;
+        window.connect(&reader);
+        window.show();
+        shown = newestwindow();
+    }
+};
+
 }  // namespace
+
+TEST(WindowSpeechFirst, a_dialog_and_each_typed_character_are_spoken_before_they_are_drawn) {
+    ShownWindow w;
+    ASSERT_NE(w.shown, nullptr);
+    std::vector<std::string> heard;
+    std::vector<int> titlebar, black;  // at each reading: the dialog's title bar, and the black pixels
+    w.reader.onread = [&](const std::string& text) {
+        heard.push_back(text);
+        titlebar.push_back(pixelsof(w.shown, 0x00, 0x00, 0x80));
+        black.push_back(pixelsof(w.shown, 0, 0, 0));
+    };
+
+    push(SDLK_RETURN);
+    w.window.msgbox("Mission complete.", "Vantrel");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(titlebar[0], 0);  // not drawn yet when its text was spoken
+
+    heard.clear();
+    titlebar.clear();
+    black.clear();
+    // A typed "a" and its deletion: each is heard while the field still shows what came before.
+    push(SDLK_a, "a");
+    push(SDLK_BACKSPACE);
+    push(SDLK_RETURN);
+    EXPECT_EQ(w.window.inputbox("Name?", "Vantrel"), "");
+    ASSERT_EQ(heard, (std::vector<std::string>{"Name?", "a", "a"}));
+    EXPECT_EQ(titlebar[0], 0);
+    EXPECT_LT(black[1], black[2]);  // the empty field, then the field with the "a" in it
+}
 
 TEST(WindowSpeechFirst, a_reading_key_in_the_log_box_is_spoken_before_the_picture_moves) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");

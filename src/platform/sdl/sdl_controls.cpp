@@ -112,8 +112,10 @@ std::string SdlWindow::inputbox(const std::string& prompt, const std::string& ti
     Dialog* outer = dialog;
     dialog = &box;
     show();
-    present();
+    // What the dialog says is spoken first and drawn second, like every key's answer; the loop
+    // below shows the picture after each event.
     if (events) events->readaloud(prompt);
+    present();
     std::string answer;
     // Text that arrives before the dialog's first key belongs to the key that opened it.
     bool keyseen = false;
@@ -133,7 +135,6 @@ std::string SdlWindow::inputbox(const std::string& prompt, const std::string& ti
                     case SDLK_BACKSPACE:
                         if (!box.typed.empty()) {
                             const std::string removed = lastcharacter(box.typed);
-                            present();
                             if (events) events->readaloud(spokencharacter(removed));
                         }
                         break;
@@ -144,7 +145,6 @@ std::string SdlWindow::inputbox(const std::string& prompt, const std::string& ti
             } else if (event.type == SDL_TEXTINPUT && keyseen) {
                 const std::string typed = event.text.text;
                 box.typed += typed;
-                present();
                 if (events) events->readaloud(spokencharacter(typed));
             } else {
                 handlewindowevent(event);
@@ -163,8 +163,8 @@ void SdlWindow::msgbox(const std::string& text, const std::string& title) {
     Dialog* outer = dialog;
     dialog = &box;
     show();
-    present();
     if (events) events->readaloud(text + (text.empty() || text.back() == ' ' ? "" : " ") + title);
+    present();
     bool done = false;
     while (!done && !closed) {
         SDL_Event event;
