@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -217,7 +218,14 @@ public:
     // `openwait` at most; the game then goes on without the voice.
     bool open() override {
         std::unique_lock<std::mutex> hold(line->lock);
-        if (!thread.joinable()) thread = std::thread(sender, line, autospawn);
+        if (!thread.joinable()) {
+            // A process out of threads plays without the voice, as without a daemon.
+            try {
+                thread = std::thread(sender, line, autospawn);
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
         if (line->state == Line::State::down) askforconnection();
         line->settled.wait_for(hold, openwait, [this] { return line->state != Line::State::connecting; });
         return line->state == Line::State::up;
