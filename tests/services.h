@@ -214,6 +214,20 @@ inline double secondssince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The real voice alone, opened on a daemon of its own; `opened` once both are up.
+struct OpenedVoice {
+    SpeechDaemon daemon;
+    std::optional<ScopedEnv> address;
+    std::unique_ptr<Voice> voice;
+    bool opened = false;
+    OpenedVoice() {
+        if (!daemon.ready) return;
+        address.emplace("SPEECHD_ADDRESS", daemon.address());
+        voice = makespeechvoice(Autospawn::no);
+        opened = voice->open();
+    }
+};
+
 // A game whose voice or screen-reader link is a real one; everything else stays in memory.
 struct RealPartGame {
     TempFolder folder;

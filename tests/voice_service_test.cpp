@@ -36,21 +36,18 @@ TEST(SpeechdVoice, WelcomeIsQueuedWithPriorityMessageAtRateTwo) {
 }
 
 TEST(SpeechdVoice, EachTextCancelsOnlyOurOwnSpeechFirst) {
-    SpeechDaemon daemon;
-    ASSERT_TRUE(daemon.ready);
-    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
-    auto voice = makespeechvoice(Autospawn::no);
-    ASSERT_TRUE(voice->open());
-    EXPECT_EQ(voice->speak("First text."), nofailures);
-    ASSERT_TRUE(daemon.queued("First text."));
-    EXPECT_EQ(voice->speak("Second text."), nofailures);
-    ASSERT_TRUE(daemon.queued("Second text."));
-    EXPECT_EQ(voice->speak(""), nofailures);  // silence: a cancel and nothing said
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
+    EXPECT_EQ(v.voice->speak("First text."), nofailures);
+    ASSERT_TRUE(v.daemon.queued("First text."));
+    EXPECT_EQ(v.voice->speak("Second text."), nofailures);
+    ASSERT_TRUE(v.daemon.queued("Second text."));
+    EXPECT_EQ(v.voice->speak(""), nofailures);  // silence: a cancel and nothing said
     ASSERT_TRUE(waituntil([&] {
-        const std::string log = daemon.log();
+        const std::string log = v.daemon.log();
         return log.find("DATA:|CANCEL SELF", log.find("DATA:|Second text.")) != std::string::npos;
     }));
-    const std::string log = daemon.log();
+    const std::string log = v.daemon.log();
     const size_t first = log.find("DATA:|First text.");
     const size_t second = log.find("DATA:|Second text.");
     const size_t cancelbetween = log.find("DATA:|CANCEL SELF", first);
@@ -61,60 +58,51 @@ TEST(SpeechdVoice, EachTextCancelsOnlyOurOwnSpeechFirst) {
 }
 
 TEST(SpeechdVoice, ADaemonThatIsSlowToAnswerHearsOnlyTheNewestTextAndHoldsNoKey) {
-    SpeechDaemon daemon;
-    ASSERT_TRUE(daemon.ready);
-    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
-    auto voice = makespeechvoice(Autospawn::no);
-    ASSERT_TRUE(voice->open());
-    ASSERT_TRUE(pausedaemon(daemon));
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
+    ASSERT_TRUE(pausedaemon(v.daemon));
     // The first text waits for an answer; the two after it come while it waits, well within
     // the exchange's time limit, and the newer one takes the older one's place.
     double slowest = 0;
     for (const char* text : {"Slow first.", "Slow second.", "Slow third."}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(voice->speak(text), nofailures);
+        EXPECT_EQ(v.voice->speak(text), nofailures);
         slowest = std::max(slowest, secondssince(start));
         if (text == std::string("Slow first.")) {
-            ASSERT_TRUE(waituntil([&] { return unreadbydaemon(daemon) > 0; }));
+            ASSERT_TRUE(waituntil([&] { return unreadbydaemon(v.daemon) > 0; }));
         }
     }
-    daemon.daemon->signal(SIGCONT);
+    v.daemon.daemon->signal(SIGCONT);
     EXPECT_LT(slowest, keyheld);
-    ASSERT_TRUE(daemon.queued("Slow third."));
-    const std::string log = daemon.log();
+    ASSERT_TRUE(v.daemon.queued("Slow third."));
+    const std::string log = v.daemon.log();
     EXPECT_NE(log.find("DATA:|Slow first."), std::string::npos);
     EXPECT_EQ(log.find("Slow second."), std::string::npos);
-    EXPECT_EQ(voice->speak("And on."), nofailures);
-    EXPECT_TRUE(daemon.queued("And on."));
+    EXPECT_EQ(v.voice->speak("And on."), nofailures);
+    EXPECT_TRUE(v.daemon.queued("And on."));
 }
 
 TEST(SpeechdVoice, ANameThatIsNotUtf8IsStillSpoken) {
-    SpeechDaemon daemon;
-    ASSERT_TRUE(daemon.ready);
-    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
-    auto voice = makespeechvoice(Autospawn::no);
-    ASSERT_TRUE(voice->open());
-    EXPECT_EQ(voice->speak("Ren\xE9 is ready."), nofailures);
-    EXPECT_TRUE(daemon.queued("Ren\xEF\xBF\xBD is ready."));
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
+    EXPECT_EQ(v.voice->speak("Ren\xE9 is ready."), nofailures);
+    EXPECT_TRUE(v.daemon.queued("Ren\xEF\xBF\xBD is ready."));
 }
 
 TEST(SpeechdVoice, RatesOneToTenSpanTheDaemonsScale) {
-    SpeechDaemon daemon;
-    ASSERT_TRUE(daemon.ready);
-    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
-    auto voice = makespeechvoice(Autospawn::no);
-    ASSERT_TRUE(voice->open());
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
     const struct {
         int rate;
         const char* sent;
     } cases[] = {{1, "-100"}, {3, "-56"}, {5, "-11"}, {6, "11"}, {10, "100"}, {0, "-100"}, {12, "100"}};
     for (const auto& c : cases) {
         // Looked for after the rate before it: 0 and 12 send what 1 and 10 sent earlier.
-        const size_t from = daemon.log().size();
+        const size_t from = v.daemon.log().size();
         std::string error;
-        EXPECT_TRUE(voice->setrate(c.rate, error)) << c.rate << ": " << error;
+        EXPECT_TRUE(v.voice->setrate(c.rate, error)) << c.rate << ": " << error;
         EXPECT_TRUE(waituntil([&] {
-            return daemon.log().find(std::string("DATA:|SET SELF RATE ") + c.sent + "\r\n", from) != std::string::npos;
+            return v.daemon.log().find(std::string("DATA:|SET SELF RATE ") + c.sent + "\r\n", from) != std::string::npos;
         })) << c.rate;
     }
 }

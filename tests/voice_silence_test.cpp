@@ -19,17 +19,14 @@ size_t count(const std::string& text, const std::string& part, size_t from, size
 }  // namespace
 
 TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrives) {
-    SpeechDaemon daemon;
-    ASSERT_TRUE(daemon.ready);
-    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
-    auto voice = makespeechvoice(Autospawn::no);
-    ASSERT_TRUE(voice->open());
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
     // Each text is let through before the next, so that none takes the place of one not yet sent:
     // a text until the daemon has queued it, a silence for a moment.
     auto speak = [&](const std::string& text) {
-        EXPECT_TRUE(voice->speak(text).empty()) << text;
+        EXPECT_TRUE(v.voice->speak(text).empty()) << text;
         if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        else EXPECT_TRUE(daemon.queued(text)) << text;
+        else EXPECT_TRUE(v.daemon.queued(text)) << text;
     };
     // Each row: the texts in turn; the expected cancels before the first and between first and last.
     struct Case {
@@ -41,11 +38,11 @@ TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrive
         {{"Two first.", "Two middle.", "", "Two last."}, 1, 2},
         {{"Three first.", "Three last."}, 1, 1},
     };
-    size_t start = daemon.log().size();
+    size_t start = v.daemon.log().size();
     int row = 0;
     for (const Case& c : cases) {
         for (const std::string& text : c.texts) speak(text);
-        const std::string log = daemon.log();
+        const std::string log = v.daemon.log();
         const size_t first = log.find("DATA:|" + c.texts.front(), start);
         const size_t last = log.find("DATA:|" + c.texts.back(), start);
         ASSERT_NE(first, std::string::npos);
@@ -56,6 +53,6 @@ TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrive
         const std::string between = "Between rows " + std::to_string(++row) + ".";
         speak("");
         speak(between);
-        start = daemon.log().find("DATA:|" + between);
+        start = v.daemon.log().find("DATA:|" + between);
     }
 }
