@@ -101,12 +101,22 @@ TEST(Creation, with_a_screen_reader_the_dialog_is_not_read_aloud_first) {
                                say("Name set to Vex"));
 }
 
+namespace {
+std::string times(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; i++) out += piece;
+    return out;
+}
+}  // namespace
+
 TEST(Creation, a_name_keeps_no_blanks_and_no_line_breaks) {
     struct Case {
         std::string typed, name;
     };
     const std::vector<Case> cases = {
         {" Night  Owl ", "NightOwl"}, {"Kara", "Kara"}, {"Ka\r\nra", "Kara"}, {"\tVex\x7f", "Vex"}, {"\r\n ", "PersonMan"},
+        // A name keeps its first hundred characters, whole UTF-8 characters counted.
+        {times("ö", 5000), times("ö", 100)}, {times("a", 99) + "ö b", times("a", 99) + "ö"},
     };
     for (const Case& c : cases) {
         Harness h;

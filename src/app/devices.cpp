@@ -33,5 +33,6 @@ Devices makedevices(bool novoice, bool noscreenreader) {
     devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
     devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
     devices.sound = makemixersound();
+    devices.storage = makedurablestorage();
     return devices;
 }

@@ -5,11 +5,13 @@
 
 #include "sound/sound_device.h"
 #include "speech/voice.h"
+#include "state/storage.h"
 
 struct Devices {
     std::unique_ptr<Voice> voice;
     std::unique_ptr<ScreenReader> screenreader;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<Storage> storage;
 };
 
 // `novoice` and `noscreenreader` leave that part out, as if it could not be reached.

@@ -7,6 +7,7 @@
 #include "app/devices.h"
 #include "app/folders.h"
 #include "app/options.h"
+#include "platform/outside.h"
 #include "platform/script/script.h"
 #include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
@@ -37,11 +38,11 @@ int main(int argc, char** argv) {
         // The window when there is a display, the terminal otherwise, unless the command line says.
         if (line.window || (!line.terminal && displayavailable())) {
             bool nowindow = false;
-            const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript}, *devices.voice,
+            const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript, devices.storage.get()}, *devices.voice,
                                          *devices.screenreader, *devices.sound, nowindow);
             if (!nowindow || line.window) return status;
         }
-        return runterminal(TerminalOptions{apppath, datapath, seed}, *devices.voice, *devices.screenreader,
+        return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get()}, *devices.voice, *devices.screenreader,
                            *devices.sound);
     }
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.novoice = line.novoice;
     options.noscreenreader = line.noscreenreader;
+    const std::unique_ptr<Storage> storage = makedurablestorage();
+    options.storage = storage.get();
     if (line.script == "-") return runscript(std::cin, std::cout, std::cerr, options);
     std::ifstream script(line.script);
     if (!script) {

@@ -1,14 +1,24 @@
 // Story text with its placeholders, and the pronouns.
 #include "state/game_state.h"
+#include "state/textlimits.h"
 
 namespace {
 
-// Every occurrence from the left; a replacement is not searched again.
-std::string replaceall(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+// Every occurrence from the left; a replacement is not searched again. The result is built in one
+// pass, so the work grows with the text, and it stops at `storylimit` bytes: names that hold later
+// placeholders multiply the text at each step, and a hostile save must not make that unbounded.
+std::string replaceall(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    size_t done = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done);
+        out += to;
+        done = at + from.size();
+        if (out.size() >= storylimit) return cuttext(out, storylimit);
     }
-    return text;
+    if (done == 0) return text;
+    out.append(text, done, std::string::npos);
+    return cuttext(out, storylimit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "frontend/menu_tables.h"
 #include "state/game_state.h"
+#include "state/textlimits.h"
 
 namespace {
 
@@ -14,12 +15,16 @@ std::string uppercase(std::string text) {
 }
 
 // A name keeps no blanks; nor any control character, since a line break in a name would split its
-// line of the saved game and spoil the file.
+// line of the saved game and spoil the file. It keeps its first `namelimit` characters: every key
+// that names the hero says the name, and a saved game refuses longer lines.
 std::string cleanname(const std::string& typed) {
     std::string name;
+    size_t characters = 0;
     for (char c : typed) {
         const auto u = static_cast<unsigned char>(c);
         if (c == ' ' || u < 0x20 || u == 0x7F) continue;
+        const bool starts = (u & 0xC0) != 0x80;  // not a continuation byte of a UTF-8 character
+        if (starts && ++characters > namelimit) break;
         name += c;
     }
     return name;

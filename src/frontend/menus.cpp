@@ -7,7 +7,6 @@ namespace {
 constexpr int keyenter = 13, keyescape = 27, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int mainentries = 5, creationentries = 6, hideoutentries = 4;
 constexpr int mainload = 4, mainexit = 5;
-constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The game's files in the data folder: the settings, the saved game and the debug log.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -6,22 +7,33 @@
 
 #include "state/game_state.h"
 #include "state/savefile.h"
+#include "state/textlimits.h"
 
 namespace {
 
-bool readwhole(const std::string& path, std::string& content) {
+// Reads a file of at most `limit` bytes; a larger one is not read at all.
+bool readwhole(const std::string& path, std::string& content, std::uintmax_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > limit) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    content = buffer.str();
-    return !in.bad();
+    // The size is read once more while reading, for a file that grows in the meantime.
+    std::string buffer(static_cast<size_t>(limit) + 1, '\0');
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > limit) return false;
+    buffer.resize(static_cast<size_t>(in.gcount()));
+    content = std::move(buffer);
+    return true;
 }
 
-// Writes a complete new file beside the old one, then puts it in the old one's place, so that a
-// failure or a crash part-way leaves the previous file whole.
-bool replacefile(const std::string& path, const std::string& content) {
+// Without a platform's storage: a complete new file beside the old one, then put in its place, so
+// that a failure part-way leaves the previous file whole. Nothing here can make it reach the disk.
+bool replacefileplainly(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".new";
+    std::error_code ignored;
+    // A stale one left by a crash during a save goes first, and its room on the disk with it.
+    if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -29,7 +41,6 @@ bool replacefile(const std::string& path, const std::string& content) {
         out.flush();
         if (!out) {
             out.close();
-            std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
             return false;
         }
@@ -45,6 +56,10 @@ bool replacefile(const std::string& path, const std::string& content) {
 
 }  // namespace
 
+bool Game::replacefile(const std::string& path, const std::string& content) {
+    return storage ? storage->replacefile(path, content) : replacefileplainly(path, content);
+}
+
 void Game::debuglog(const std::string& line) {
     std::ofstream out(datapath + "/debuglog.txt", std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
@@ -57,7 +72,7 @@ void Game::saveprogress() {
 
 void Game::readprogress() {
     std::string content;
-    if (!readwhole(datapath + "/progress.ini", content)) return;
+    if (!readwhole(datapath + "/progress.ini", content, savelimit)) return;
     ProgressData data;
     if (!parseprogress(content, data)) return;  // not three usable numbers: the start values stay
     speechmode = data.speechmode;
@@ -89,7 +104,7 @@ void Game::loadgame(const std::string& tempm) {
     std::string content;
     SaveData data;
     // The whole file is read and checked before anything changes: a bad file changes nothing.
-    if (!readwhole(path, content) || !parsesave(content, data)) {
+    if (!readwhole(path, content, savelimit) || !parsesave(content, data)) {
         sayit("Error loading game.");
         return;
     }

@@ -28,11 +28,13 @@
 #include "speech/transcript.h"
 #include "speech/voice.h"
 #include "state/random.h"
+#include "state/storage.h"
 
 constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
 constexpr int abilityslots = 100;
 constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
 constexpr int historyslots = 1000;
+constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
 
 // ---------------------------------------------------------------------------------------------
 // 1. Records
@@ -89,6 +91,7 @@ struct Platform {
     ScreenReader* screenreader = nullptr;
     SoundDevice* sound = nullptr;
     Transcript* transcript = nullptr;  // may stay empty
+    Storage* storage = nullptr;        // empty: files are replaced with the standard library alone
 };
 
 // Bits of a key's shift state.
@@ -183,6 +186,8 @@ public:
     void savegame(const std::string& tempm);
     void loadgame(const std::string& tempm);
     void debuglog(const std::string& line);
+    // Puts a whole file in place of the old one, or leaves the old one untouched.
+    bool replacefile(const std::string& path, const std::string& content);
 
     // --- speech/sayit.cpp ---
     void sayit(std::string text);
@@ -366,6 +371,7 @@ public:
     ScreenReader& screenreader;
     SoundDevice& sound;
     Transcript* transcript;
+    Storage* storage;
 
 private:
     // Keys that arrived while an action was running, handled in order once it has finished.

@@ -1,5 +1,6 @@
 // progress.ini and game.sav line by line: CR LF endings, numbers with a blank before and after.
 #include "state/savefile.h"
+#include "state/textlimits.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ public:
     bool ok = true;
 
     std::string text() {
-        if (next >= lines.size()) {
+        if (next >= lines.size() || lines[next].size() > savelinelimit) {
             ok = false;
             return "";
         }
@@ -122,8 +123,10 @@ std::string formatsave(const SaveData& data) {
 }
 
 bool parsesave(const std::string& content, SaveData& out) {
+    if (content.size() > savelimit) return false;
     LineReader in(content);
-    out.mission = in.whole();
+    // A saved mission is one the campaign has: 0 before the first, up to the last when all are done.
+    out.mission = in.whole(0, lastmission);
     out.stext = in.text();
     for (MobRecord& m : out.roster) {
         m.name = in.text();

@@ -11,7 +11,8 @@ Game::Game(const Platform& platform, std::string apppath_, std::string datapath_
       voice(*platform.voice),
       screenreader(*platform.screenreader),
       sound(*platform.sound),
-      transcript(platform.transcript) {
+      transcript(platform.transcript),
+      storage(platform.storage) {
     window.connect(this);
 }
 

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "state/storage.h"
+
 // One line of a script.
 struct ScriptLine {
     enum Kind { skip, key, type, click, unknown } kind = skip;
@@ -22,6 +24,7 @@ struct ScriptOptions {
     unsigned long long seed = 0;
     bool novoice = false;
     bool noscreenreader = false;
+    Storage* storage = nullptr;  // how files are replaced; empty: plainly
 };
 
 // Runs the whole program on the in-memory platform; returns the exit status.

@@ -60,7 +60,7 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
         }
     };
 
-    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder}, options.apppath, options.datapath);
+    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage}, options.apppath, options.datapath);
     game.random.seed(options.seed);
     game.Form_Load();
     game.Form_Activate();

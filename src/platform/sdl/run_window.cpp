@@ -53,7 +53,8 @@ int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenre
         recorder.limit = 2;  // the file keeps every line
         recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
     }
-    Game game(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder},
+    Game game(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
+                       options.storage},
               options.apppath, options.datapath);
     game.random.seed(options.seed);
     return playinwindow(window, game);

@@ -5,12 +5,14 @@
 
 #include "sound/sound_device.h"
 #include "speech/voice.h"
+#include "state/storage.h"
 
 struct WindowOptions {
     std::string apppath;   // the program folder (sounds)
     std::string datapath;  // progress.ini, game.sav, debuglog.txt
     unsigned long long seed = 0;
     std::string transcript;  // when not empty: every spoken text, sound and read line written there
+    Storage* storage = nullptr;  // how files are replaced; empty: plainly
 };
 
 // True when there is a display to open a window on.

@@ -27,7 +27,7 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
     const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
-    Game game(Platform{&window, &voice, &screenreader, &sound, &window}, options.apppath, options.datapath);
+    Game game(Platform{&window, &voice, &screenreader, &sound, &window, options.storage}, options.apppath, options.datapath);
     window.announce = [&game, &voice](const std::string& text) {
         if (game.speechmode != 0 || game.sapiok != 1) return;  // a screen reader reads the printed line
         for (const std::string& failure : voice.speak(text)) game.debuglog("error in sayit: " + failure);

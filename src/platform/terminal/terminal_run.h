@@ -5,11 +5,13 @@
 
 #include "sound/sound_device.h"
 #include "speech/voice.h"
+#include "state/storage.h"
 
 struct TerminalOptions {
     std::string apppath;   // the program folder (sounds)
     std::string datapath;  // progress.ini, game.sav, debuglog.txt
     unsigned long long seed = 0;
+    Storage* storage = nullptr;  // how files are replaced; empty: plainly
 };
 
 // Runs the whole game with keys from standard input and the mirror on standard output; the terminal
