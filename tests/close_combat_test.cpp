@@ -55,6 +55,25 @@ const ActionCase combo[] = {
          EXPECT_EQ(b.g.Mob[1].action, "");
          EXPECT_EQ(b.g.Mob[1].earned, 1);
      }},
+    {"a_combo_leaving_exactly_0_health_knocks_out", "Combo", facing(3, 5, 4), option(&Game::docombo, "Combo Tony"),
+     "Batman unleashes a series of attacks on Tony.    Tony loses 4 health and falls to the floor unconscious.  ",
+     [](Board& b) {
+         EXPECT_EQ(b.g.Mob[2].health, 0);
+         EXPECT_EQ(b.g.Mob[1].target, 0);
+         EXPECT_EQ(b.g.Mob[1].earned, 1);
+     }},
+    {"a_hero_below_one_point_who_wins_is_left_at_0", "Combo", facing(0.5, 0), option(&Game::docombo, "Combo Tony"),
+     "Batman unleashes a series of attacks on Tony.    Tony loses 4 health.  ",
+     [](Board& b) {
+         EXPECT_EQ(b.g.Mob[1].fight, 0);
+         EXPECT_EQ(b.g.Mob[2].health, 12);
+     }},
+    {"a_target_below_one_point_who_wins_is_left_at_0", "Combo", facing(0, 0.5), option(&Game::docombo, "Combo Tony"),
+     "Batman unleashes a series of attacks on Tony.    Batman loses 2 health.  ",
+     [](Board& b) {
+         EXPECT_EQ(b.g.Mob[2].fight, 0);
+         EXPECT_EQ(b.g.Mob[1].health, 23);
+     }},
     {"a_hero_knocked_out_ends_the_enemys_fight", "Combo",
      [](Board& b) {
          b.hero("Batman", 2, 2, 3, 0);

@@ -206,3 +206,33 @@ TEST(EndTurn, the_heroes_option_list_is_rebuilt_after_the_planning) {
     for (const std::string& option : board.g.List2.lines) EXPECT_EQ(option.find('['), std::string::npos) << option;
     EXPECT_NE(std::find(board.g.List2.lines.begin(), board.g.List2.lines.end(), "Dive"), board.g.List2.lines.end());
 }
+
+TEST(EndTurn, an_enemy_whose_target_is_down_turns_to_the_living_hero) {
+    for (const double health : {0.0, -3.0}) {
+        EnemyBoard board;
+        const int ann = board.hero("Ann", 1, 2, health);
+        const int bob = board.hero("Bob", 5, 5);
+        const int tony = board.enemy("Tony", 2, 1, 1);
+        board[tony].target = ann;
+        board.g.endturn();
+        EXPECT_EQ(board[tony].target, bob) << "Ann's health " << health;
+    }
+}
+
+TEST(EndTurn, a_shield_lasts_until_the_end_of_the_turn_it_was_raised_in) {
+    EnemyBoard board;
+    const int ann = board.hero("Ann", 3, 3, 20);
+    board[ann].action = "[Shield]";
+    const int moe = board.enemy("Moe", 3, 5, 5, 16, 4, 6, "[Shoot,3,3]");
+    board[moe].target = ann;
+    board.g.endturn();
+    EXPECT_EQ(board[ann].health, 20);
+    EXPECT_EQ(reports(board).at(0), "Moe fires his gun at location C, 3, but hits nothing.");
+    EXPECT_EQ(board[ann].action, "");
+
+    // The next turn's shot at the same tile finds Ann without cover.
+    board[moe].action = "[Shoot,3,3]";
+    board.g.endturn();
+    EXPECT_EQ(board[ann].health, 14);
+    EXPECT_EQ(reports(board).at(0), "Moe fires his gun at location C, 3.  Ann was shot by Moe, suffering 6 damage.");
+}

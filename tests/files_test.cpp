@@ -208,4 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgressRead,
                                            ProgressCase{" 1 \r\n 7 \r\n", 0, 2, 0},
                                            ProgressCase{"one\r\ntwo\r\nthree\r\n", 0, 2, 0},
                                            ProgressCase{" 9 \r\n 7 \r\n 0 \r\n", 0, 2, 0},
-                                           ProgressCase{" 1 \r\n 70 \r\n 0 \r\n", 0, 2, 0}));
+                                           ProgressCase{" 1 \r\n 70 \r\n 0 \r\n", 0, 2, 0},
+                                           // the ends of both ranges are kept, one beyond them is not
+                                           ProgressCase{" 0 \r\n 1 \r\n 5 \r\n", 0, 1, 5},
+                                           ProgressCase{" 3 \r\n 10 \r\n 5 \r\n", 3, 10, 5},
+                                           ProgressCase{" -1 \r\n 5 \r\n 5 \r\n", 0, 2, 0},
+                                           ProgressCase{" 4 \r\n 5 \r\n 5 \r\n", 0, 2, 0},
+                                           ProgressCase{" 1 \r\n 0 \r\n 5 \r\n", 0, 2, 0},
+                                           ProgressCase{" 1 \r\n 11 \r\n 5 \r\n", 0, 2, 0}));

@@ -123,6 +123,28 @@ TEST(Hideout, the_second_vigilante_joins_after_mission_2_and_the_third_is_held_b
               arrows + say("Before recruiting your third vigilante, you must complete more missions."));
 }
 
+TEST(Hideout, the_second_vigilante_is_held_back_before_mission_2_and_recruited_from_it) {
+    struct Case {
+        int mission;
+        std::string heard;
+        int menu;
+    };
+    const Case cases[] = {
+        {1, arrows + say("Before recruiting your second vigilante, you must complete more missions.") + enter, 5},
+        {2, arrows + say("Press Enter to recruit your second vigilante.") + enter + say("Create your character"), 2},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Game& g = h.start();
+        writesave(h.folder, c.mission, {vigilante("Kara", 2, 0)});
+        press(h, {"Down", "Down", "Down", "Down", "Enter", "Down"});
+        h.recorder.clear();
+        press(h, {"Down", "Enter"});
+        EXPECT_EQ(recorded(h), c.heard) << "mission " << c.mission;
+        EXPECT_EQ(g.menu, c.menu) << "mission " << c.mission;
+    }
+}
+
 TEST(Hideout, after_the_last_mission_entry_4_begins_nothing) {
     Harness h;
     Game& g = h.start();

@@ -24,6 +24,8 @@ TEST_F(SaytileTest, each_kind_of_tile_has_its_sentence) {
     person(g, "Cat", 1, 3, 1, "[Pinned]");
     person(g, "Tony", 2, 3, 1, "[Netted]");
     person(g, "Gone", 2, 4, 1, "", 0);
+    person(g, "Dee", 1, 4, 4, "[Pinned][Netted]");  // netted and pinned: the net is named, whatever the order
+    person(g, "Eve", 1, 4, 4, "[Netted][Pinned]");
     g.Mob[g.newmob("Late", "M", 2, 5, 4, 1, 3, 0, "", 3, "$N comes.")].aliance = 2;
     item(g, "Chair", 1, 2);
     item(g, "Chair", 1, 2);
@@ -40,6 +42,7 @@ TEST_F(SaytileTest, each_kind_of_tile_has_its_sentence) {
         {2, 1, "B 1, 2 here.  Thug and Goon.  "},
         {3, 1, "C 1, 4 here.  Ann, dazed Bob and pinned Cat.  netted Tony.  "},
         {4, 1, "D 1, "},
+        {4, 4, "D 4, 2 here.  netted Dee and netted Eve.  "},
         {1, 2, "A 2, There is a Chair and Chair here."},
         {2, 2, "Smokey B 2, "},
         {3, 2, "C 2, There is an overturned table here providing cover.  "},

@@ -1,6 +1,7 @@
 // The area and furniture options: Shield, Smoke bombs, Flip table, and the throws.
 #include <cstdlib>
 
+#include "rules/compass.h"
 #include "rules/hero_actions.h"
 #include "state/game_state.h"
 
@@ -79,10 +80,10 @@ bool Game::doflip() {
 bool Game::dothrowperson(const std::string& option) {
     const int h = selected;
     MobRecord& hero = Mob[h];
-    const actions::Heading* heading = nullptr;
+    const compass::Heading* heading = nullptr;
     for (int t = 1; t <= mobcount; t++) {
-        for (const actions::Heading& way : actions::headings) {
-            if (option != "Throw " + Mob[t].name + way.word) continue;
+        for (const compass::Heading& way : compass::headings) {
+            if (option != "Throw " + Mob[t].name + " " + std::string(way.word)) continue;
             hero.target = t;
             heading = &way;
         }
@@ -92,9 +93,9 @@ bool Game::dothrowperson(const std::string& option) {
     MobRecord& thrown = Mob[t];
     hero.acted = 1;
     useup(h, "Throw", 1);
-    const int landa = actions::keepcolumn(*this, hero.a + heading->da);
-    const int landb = actions::keeprow(*this, hero.b + heading->db);
-    std::string message = hero.name + " hurls " + thrown.name + heading->word + ".  ";
+    const int landa = compass::keepcolumn(*this, hero.a + heading->da);
+    const int landb = compass::keeprow(*this, hero.b + heading->db);
+    std::string message = hero.name + " hurls " + thrown.name + " " + std::string(heading->word) + ".  ";
     // The people already on the landing tile are knocked over before the thrown one arrives, so the
     // thrown one is among them only when thrown against the edge onto its own tile.
     int n = 0;
@@ -120,14 +121,14 @@ bool Game::dothrowperson(const std::string& option) {
 bool Game::dothrowtable(const std::string& option) {
     const int h = selected;
     MobRecord& hero = Mob[h];
-    const actions::Heading* heading = actions::headingof(option);
+    const compass::Heading* heading = compass::endingof(option);
     const int k = finditem(hero.a, hero.b, "Table");
     if (heading == nullptr || k < 1 || k >= tableslots) return true;
     hero.acted = 1;
     useup(h, "Throw", 1);
-    std::string message = hero.name + " lifts and throws a table" + heading->word + ".  ";
-    const int landa = actions::keepcolumn(*this, hero.a + heading->da);
-    const int landb = actions::keeprow(*this, hero.b + heading->db);
+    std::string message = hero.name + " lifts and throws a table " + std::string(heading->word) + ".  ";
+    const int landa = compass::keepcolumn(*this, hero.a + heading->da);
+    const int landb = compass::keeprow(*this, hero.b + heading->db);
     std::string knockedout;
     int n = 0, out = 0;
     for (int m = 1; m <= mobcount; m++) {
@@ -156,12 +157,12 @@ bool Game::dothrowtable(const std::string& option) {
 bool Game::dothrowchair(const std::string& option) {
     const int h = selected;
     MobRecord& hero = Mob[h];
-    const actions::Heading* heading = actions::headingof(option);
+    const compass::Heading* heading = compass::endingof(option);
     const int k = finditem(hero.a, hero.b, "Chair");
     if (heading == nullptr || k < 1 || k >= tableslots) return true;
     hero.acted = 1;
     useup(h, "Throw", 1);
-    std::string message = hero.name + " grabs a chair and hurls it" + heading->word + ".  ";
+    std::string message = hero.name + " grabs a chair and hurls it " + std::string(heading->word) + ".  ";
     // The chair flies from the next tile to the edge and stops at the first enemy in its way.
     int hit = 0;
     for (int a = hero.a + heading->da, b = hero.b + heading->db; hit == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;

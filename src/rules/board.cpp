@@ -1,11 +1,12 @@
 // Board queries: who and what stands on a tile, and who is held in a fight.
 #include <algorithm>
 
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-namespace {
+using tags::has;
 
-bool has(const std::string& text, const char* tag) { return text.find(tag) != std::string::npos; }
+namespace {
 
 // How much a person adds to its group's fighting strength.
 double fightweight(const std::string& status) {

@@ -1,13 +1,14 @@
 // Carrying out a hero's option: its direction, the board's edge, the family it names, the finish.
 #include <cctype>
 
+#include "rules/tags.h"
 #include "state/game_state.h"
+
+using tags::startswith;
 
 namespace {
 
 const std::string directionprompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
-
-bool startswith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 bool oneof(const std::string& text, const std::string& word) {
     return text == word + " North" || text == word + " South" || text == word + " West" || text == word + " East";

@@ -1,10 +1,10 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
-#include "rules/enemy_tags.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
-using enemytags::removeone;
-using enemytags::replaceall;
+using tags::has;
+using tags::removeone;
+using tags::replaceall;
 
 void Game::endturn() {
     auto living = [this](int z) { return Mob[z].health > 0; };

@@ -1,29 +1,18 @@
 // Enemy deeds: a planner's throw of a hero, table throw, jump kick or chair hurled down a line.
-#include <algorithm>
-
-#include "rules/enemy_tags.h"
+#include "rules/compass.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
-using enemytags::replaceall;
-using enemytags::startswith;
+using tags::has;
+using tags::replaceall;
+using tags::startswith;
 
 namespace {
 
-struct Direction {
-    const char* word;
-    int da, db;
-};
-constexpr Direction directions[] = {{"West", -1, 0}, {"East", 1, 0}, {"North", 0, -1}, {"South", 0, 1}};
-
 // The direction word at the end of a plan such as "[Kick West]"; null when there is none.
-const Direction* plandirection(const std::string& plan) {
-    for (const Direction& d : directions) {
-        const std::string ending = std::string(" ") + d.word + "]";
-        if (plan.size() >= ending.size() && plan.compare(plan.size() - ending.size(), ending.size(), ending) == 0)
-            return &d;
-    }
-    return nullptr;
+const compass::Heading* plandirection(const std::string& plan) {
+    if (!tags::endswith(plan, "]")) return nullptr;
+    return compass::endingof(std::string_view(plan).substr(0, plan.size() - 1));
 }
 
 }  // namespace
@@ -43,24 +32,24 @@ void Game::doenemyoption(int t, const std::string& templist2) {
 void Game::enemythrowperson(int t, const std::string& plan) {
     MobRecord& me = Mob[t];
     int victim = 0;
-    const Direction* way = nullptr;
+    const compass::Heading* way = nullptr;
     for (int e = 1; e <= mobcount; e++) {
         if (Mob[e].health <= 0 || Mob[e].aliance != 1 || Mob[e].a != me.a || Mob[e].b != me.b) continue;
-        for (const Direction& d : directions)
-            if (plan == "[Throw " + Mob[e].name + " " + d.word + "]") {
+        for (const compass::Heading& d : compass::headings)
+            if (plan == "[Throw " + Mob[e].name + " " + std::string(d.word) + "]") {
                 victim = e;
                 way = &d;
             }
     }
     if (victim == 0) return;
     // People may have moved since the plan was made: the landing tile stays on the board.
-    const int desta = std::clamp(me.a + way->da, 1, std::max(1, maxa));
-    const int destb = std::clamp(me.b + way->db, 1, std::max(1, maxb));
+    const int desta = compass::keepcolumn(*this, me.a + way->da);
+    const int destb = compass::keeprow(*this, me.b + way->db);
 
     useup(t, "Throw", 1);
     me.action.clear();
     MobRecord& v = Mob[victim];
-    std::string report = me.name + " picks up " + v.name + " and throws " + himorher(v.gender) + " " + way->word + ".  ";
+    std::string report = me.name + " picks up " + v.name + " and throws " + himorher(v.gender) + " " + std::string(way->word) + ".  ";
     std::string fallen;
     int n = 0;
     for (int e = 1; e <= mobcount; e++) {
@@ -78,17 +67,17 @@ void Game::enemythrowperson(int t, const std::string& plan) {
 }
 
 void Game::enemythrowtable(int t, const std::string& plan) {
-    const Direction* way = plandirection(plan);
+    const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = Mob[t];
-    const int desta = std::clamp(me.a + way->da, 1, std::max(1, maxa));
-    const int destb = std::clamp(me.b + way->db, 1, std::max(1, maxb));
+    const int desta = compass::keepcolumn(*this, me.a + way->da);
+    const int destb = compass::keeprow(*this, me.b + way->db);
     const int table = finditem(me.a, me.b, "Table");
     if (table < 1 || table >= tableslots) return;  // no table here: the plan waits for the next turn
 
     useup(t, "Throw", 1);
     me.action.clear();
-    std::string report = me.name + " picks up a table and throws it " + way->word + ".  ";
+    std::string report = me.name + " picks up a table and throws it " + std::string(way->word) + ".  ";
     std::string fallen, out;
     int n = 0, k = 0;
     for (int e = 1; e <= mobcount; e++) {
@@ -110,31 +99,31 @@ void Game::enemythrowtable(int t, const std::string& plan) {
 }
 
 void Game::enemykick(int t, const std::string& plan) {
-    const Direction* way = plandirection(plan);
+    const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = Mob[t];
-    const int kicka = std::clamp(me.a + way->da, 1, std::max(1, maxa));
-    const int kickb = std::clamp(me.b + way->db, 1, std::max(1, maxb));
+    const int kicka = compass::keepcolumn(*this, me.a + way->da);
+    const int kickb = compass::keeprow(*this, me.b + way->db);
     useup(t, "Kick", 1);
-    me.action = replaceall(me.action, std::string("[Kick ") + way->word + "]", "");
+    me.action = replaceall(me.action, "[Kick " + std::string(way->word) + "]", "");
     int victim = 0;
     for (int e = 1; e <= mobcount; e++)
         if (Mob[e].health > 0 && Mob[e].aliance == 1 && Mob[e].a == kicka && Mob[e].b == kickb) victim = e;
     me.a = kicka;
     me.b = kickb;
-    const int backa = std::clamp(kicka + way->da, 1, std::max(1, maxa));
-    const int backb = std::clamp(kickb + way->db, 1, std::max(1, maxb));
+    const int backa = compass::keepcolumn(*this, kicka + way->da);
+    const int backb = compass::keeprow(*this, kickb + way->db);
 
     std::string report;
     if (victim == 0) {
-        report = me.name + " jump kicked to the " + way->word + ", but missed " + hisorher(me.gender) + " target.  ";
+        report = me.name + " jump kicked to the " + std::string(way->word) + ", but missed " + hisorher(me.gender) + " target.  ";
     } else {
         MobRecord& v = Mob[victim];
         v.a = backa;
         v.b = backb;
         v.status += "[Dazed][Dazed]";
         v.health = v.health - me.fight;
-        report = me.name + " jump kicked to the " + way->word + ", knocking " + v.name + " back and dazing " +
+        report = me.name + " jump kicked to the " + std::string(way->word) + ", knocking " + v.name + " back and dazing " +
                  himorher(v.gender) + ".  " + v.name + " suffered " + numtext(me.fight) +
                  (v.health <= 0 ? " damage and was knocked unconscious.  " : " damage.  ");
     }
@@ -142,13 +131,13 @@ void Game::enemykick(int t, const std::string& plan) {
 }
 
 void Game::enemythrowchair(int t, const std::string& plan) {
-    const Direction* way = plandirection(plan);
+    const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = Mob[t];
     useup(t, "Throw", 1);
     me.action.clear();
     const int chair = finditem(me.a, me.b, "Chair");
-    std::string report = me.name + " grabs a chair and hurls it " + way->word + ".  ";
+    std::string report = me.name + " grabs a chair and hurls it " + std::string(way->word) + ".  ";
 
     // The chair flies from the next tile to the board's edge and stops at the first hero in line.
     int victim = 0;

@@ -1,9 +1,9 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
-#include "rules/enemy_tags.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
-using enemytags::startswith;
+using tags::has;
+using tags::startswith;
 
 void Game::listenemyoptions(int t) {
     if (t < 1 || t >= tableslots) return;

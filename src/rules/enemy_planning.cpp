@@ -1,8 +1,8 @@
 // Enemy approach and planning: a step toward the target, engaging it, and a planner's next deed.
-#include "rules/enemy_tags.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
+using tags::has;
 
 std::string Game::enemyapproach(int z) {
     MobRecord& m = Mob[z];

@@ -1,10 +1,10 @@
 // Enemy targeting and the player's spoken review of the enemies on the cursor tile.
 #include <cmath>
 
-#include "rules/enemy_tags.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
+using tags::has;
 
 void Game::pickatarget(int slot) {
     if (slot < 1 || slot >= tableslots) return;

@@ -1,10 +1,11 @@
 // Fight resolution: effective fighting values and the exchange of blows.
 #include "rules/hero_actions.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-namespace {
+using tags::has;
 
-bool has(const std::string& text, const char* tag) { return text.find(tag) != std::string::npos; }
+namespace {
 
 // The fighting value of person x standing in a group of strength c. A group of exactly 2, 3, 4 or
 // 5 and more multiplies the base skill, so it replaces the status reductions rather than adding

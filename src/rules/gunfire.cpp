@@ -1,9 +1,9 @@
 // Enemy gunfire: the gunman's cycle of reloading, aiming at the target's tile and shooting into it.
-#include "rules/enemy_tags.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-using enemytags::has;
-using enemytags::replaceall;
+using tags::has;
+using tags::replaceall;
 
 namespace {
 

@@ -1,11 +1,12 @@
-// Small pieces shared by the hero's action families: finding the person an option names,
-// directions and landing tiles, and counting blows.
+// Small pieces shared by the hero's action families: finding the person an option names and
+// counting blows.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "rules/compass.h"
 #include "state/game_state.h"
 
 namespace actions {
@@ -28,27 +29,6 @@ inline int named(const Game& g, const std::string& option, const std::string& wo
         if (option == word + g.Mob[t].name) found = t;
     return found;
 }
-
-// One of the four directions an option can end with.
-struct Heading {
-    const char* word;  // " North", as appended to the option
-    int da, db;        // the step in column and row
-};
-inline constexpr Heading headings[4] = {{" North", 0, -1}, {" South", 0, 1}, {" East", 1, 0}, {" West", -1, 0}};
-
-// The heading the option ends with, or nullptr.
-inline const Heading* headingof(const std::string& option) {
-    for (const Heading& h : headings) {
-        const std::string word = h.word;
-        if (option.size() >= word.size() && option.compare(option.size() - word.size(), word.size(), word) == 0)
-            return &h;
-    }
-    return nullptr;
-}
-
-// A tile moved back onto the board where it would lie beyond an edge.
-inline int keepcolumn(const Game& g, int a) { return std::clamp(a, 1, std::max(1, g.maxa)); }
-inline int keeprow(const Game& g, int b) { return std::clamp(b, 1, std::max(1, g.maxb)); }
 
 // (x - y) x 4 truncated toward zero. Fighting values are kept to two decimals, so the sum is done
 // in hundredths: a difference of exactly 0.25 is one blow, whatever the binary fractions make of it.

@@ -1,39 +1,32 @@
 // The movement and fighting-stance options: Move, Dive, Hook, Target, Don't target anyone.
 #include <algorithm>
 
+#include "rules/compass.h"
+#include "rules/tags.h"
 #include "state/game_state.h"
+
+using tags::has;
 
 namespace {
 
-enum class Direction { north, south, east, west };
-
-// The direction word an option ends with; North when it names none.
-Direction direction(const std::string& option) {
-    auto endswith = [&](const std::string& word) {
-        return option.size() >= word.size() && option.compare(option.size() - word.size(), word.size(), word) == 0;
-    };
-    if (endswith(" South")) return Direction::south;
-    if (endswith(" East")) return Direction::east;
-    if (endswith(" West")) return Direction::west;
-    return Direction::north;
+// The direction an option ends with; North when it names none.
+const compass::Heading& direction(const std::string& option) {
+    const compass::Heading* h = compass::endingof(option);
+    return h != nullptr ? *h : compass::north;
 }
 
-const char* word(Direction d) {
-    switch (d) {
-        case Direction::south: return "South";
-        case Direction::east: return "East";
-        case Direction::west: return "West";
-        default: return "North";
-    }
-}
+std::string word(const compass::Heading& d) { return std::string(d.word); }
+
+bool vertical(const compass::Heading& d) { return d.da == 0; }
 
 // One step, remembering the coordinate that changes.
-void step(MobRecord& m, Direction d) {
-    switch (d) {
-        case Direction::north: m.lastb = m.b; m.b = m.b - 1; break;
-        case Direction::south: m.lastb = m.b; m.b = m.b + 1; break;
-        case Direction::west: m.lasta = m.a; m.a = m.a - 1; break;
-        case Direction::east: m.lasta = m.a; m.a = m.a + 1; break;
+void step(MobRecord& m, const compass::Heading& d) {
+    if (vertical(d)) {
+        m.lastb = m.b;
+        m.b = m.b + d.db;
+    } else {
+        m.lasta = m.a;
+        m.a = m.a + d.da;
     }
 }
 
@@ -41,7 +34,7 @@ void step(MobRecord& m, Direction d) {
 
 void Game::domove(const std::string& option) {
     MobRecord& hero = Mob[selected];
-    const Direction d = direction(option);
+    const compass::Heading& d = direction(option);
     step(hero, d);
     hero.moved = 1;
     list1additem(hero.name + " moves to the " + word(d) + ".  ");
@@ -64,7 +57,7 @@ void Game::dotarget(const std::string& option) {
         hero.target = t;
         hero.acted = 1;
         hero.action = "[Fight]";
-        if (Mob[t].status.find("[Dazed]") == std::string::npos) {
+        if (!has(Mob[t].status, "[Dazed]")) {
             list1additem(hero.name + " sizes up " + Mob[t].name + " for a fight.  ");
         } else {
             list1additem(hero.name + " crouches over " + Mob[t].name + " preparing to hit " + himorher(Mob[t].gender) +
@@ -75,7 +68,7 @@ void Game::dotarget(const std::string& option) {
 
 void Game::dodive(const std::string& option) {
     MobRecord& hero = Mob[selected];
-    const Direction d = direction(option);
+    const compass::Heading& d = direction(option);
     const std::string w = word(d);
     step(hero, d);
     hero.acted = 1;
@@ -91,9 +84,8 @@ void Game::dodive(const std::string& option) {
 
 void Game::dohook(const std::string& option) {
     MobRecord& hero = Mob[selected];
-    const Direction d = direction(option);
-    const bool vertical = d == Direction::north || d == Direction::south;
-    if (vertical) {
+    const compass::Heading& d = direction(option);
+    if (vertical(d)) {
         hero.lastb = hero.b;
     } else {
         hero.lasta = hero.a;
@@ -103,22 +95,21 @@ void Game::dohook(const std::string& option) {
     std::string message = hero.name + " fires a grappling hook " + word(d) + ".  ";
 
     // From the far edge back to the hero's own tile; someone pushed onto a passed tile is not met again.
-    const int own = vertical ? hero.b : hero.a;
-    const int edge = d == Direction::north || d == Direction::west ? 1 : d == Direction::south ? maxb : maxa;
+    const int own = vertical(d) ? hero.b : hero.a;
+    const int edge = d.da + d.db < 0 ? 1 : vertical(d) ? maxb : maxa;
     const int towardhero = edge <= own ? 1 : -1;
     int found = 0;
     for (int line = edge;; line += towardhero) {
-        const int tilea = vertical ? hero.a : line;
-        const int tileb = vertical ? line : hero.b;
+        const int tilea = vertical(d) ? hero.a : line;
+        const int tileb = vertical(d) ? line : hero.b;
         for (int s = 1; s <= mobcount && s < tableslots; s++) {
             MobRecord& m = Mob[s];
             if (!m.status.empty() || m.health <= 0 || m.aliance != 2 || m.a != tilea || m.b != tileb) continue;
-            switch (d) {
-                case Direction::north: m.b = std::max(m.b - 1, 1); break;
-                case Direction::south: m.b = std::min(m.b + 1, maxb); break;
-                case Direction::west: m.a = std::max(m.a - 1, 1); break;
-                case Direction::east: m.a = std::min(m.a + 1, maxa); break;
-            }
+            // One tile further, never past the edge the hook flies to.
+            if (vertical(d))
+                m.b = d.db < 0 ? std::max(m.b - 1, 1) : std::min(m.b + 1, maxb);
+            else
+                m.a = d.da < 0 ? std::max(m.a - 1, 1) : std::min(m.a + 1, maxa);
             m.status += "[Dazed]";
             m.action.clear();
             found++;
@@ -129,10 +120,9 @@ void Game::dohook(const std::string& option) {
     const std::string flew = " flew past.  ";
     list1additem(joinnames(message, found, " was knocked to the ground as " + hero.name + flew,
                            " were knocked to the ground as " + hero.name + flew));
-    switch (d) {
-        case Direction::north: hero.b = 1; break;
-        case Direction::south: hero.b = maxb; break;
-        case Direction::west: hero.a = 1; break;
-        case Direction::east: hero.a = maxa; break;
-    }
+    // The board is read again: the log lets other events run first.
+    if (vertical(d))
+        hero.b = d.db < 0 ? 1 : maxb;
+    else
+        hero.a = d.da < 0 ? 1 : maxa;
 }

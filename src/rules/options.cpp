@@ -2,11 +2,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/tags.h"
 #include "state/game_state.h"
 
-namespace {
+using tags::has;
 
-bool has(const std::string& text, const char* tag) { return text.find(tag) != std::string::npos; }
+namespace {
 
 // Tile steps, no diagonals.
 int distance(const MobRecord& x, const MobRecord& y) { return std::abs(x.a - y.a) + std::abs(x.b - y.b); }

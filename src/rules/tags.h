@@ -1,12 +1,13 @@
-// Small text operations on tag texts ("[Dazed][Dazed]", "[Shoot,3,4]") for the enemies' turn.
+// Small text operations on tag texts ("[Dazed][Dazed]", "[Shoot,3,4]"), for heroes and enemies alike.
 #pragma once
 
 #include <string>
+#include <string_view>
 
-namespace enemytags {
+namespace tags {
 
 // A tag is present when the text holds it exactly.
-inline bool has(const std::string& text, const std::string& tag) { return text.find(tag) != std::string::npos; }
+inline bool has(std::string_view text, std::string_view tag) { return text.find(tag) != std::string_view::npos; }
 
 // Every occurrence of `from`, scanning from the left; a replacement is never scanned again.
 inline std::string replaceall(std::string text, const std::string& from, const std::string& to) {
@@ -23,8 +24,10 @@ inline std::string removeone(std::string text, const std::string& tag) {
     return text;
 }
 
-inline bool startswith(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
+inline bool startswith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+inline bool endswith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-}  // namespace enemytags
+}  // namespace tags
