@@ -28,6 +28,7 @@
 #include "speech/transcript.h"
 #include "speech/voice.h"
 #include "state/random.h"
+#include "state/rounding.h"
 
 constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
 constexpr int abilityslots = 100;
@@ -384,5 +385,3 @@ private:
 std::string saycoords(int z);
 // A number in its shortest decimal form: 4, 1.25, -3.
 std::string numtext(double value);
-// roundeven(x) from <cmath> (the C library's) rounds to the nearest whole number, a value exactly
-// halfway going to the even neighbour, as every rounding of the game does.
