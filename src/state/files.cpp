@@ -1,4 +1,5 @@
-// The game's files in the data folder: the settings, the saved game and the debug log.
+// The game's files: the settings, the saved game and the debug log, written to the data folder and
+// read from wherever they are.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,15 @@ bool replacefile(const std::string& path, const std::string& content) {
     return true;
 }
 
+// Where a file is read from: the data folder when it holds the file, else the program folder, so
+// that files beside a program whose folder cannot be written stay in sight.
+std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
+    const std::string written = datapath + "/" + name;
+    std::error_code error;
+    if (datapath == apppath || std::filesystem::exists(written, error)) return written;
+    return apppath + "/" + name;
+}
+
 }  // namespace
 
 void Game::debuglog(const std::string& line) {
@@ -57,7 +67,7 @@ void Game::saveprogress() {
 
 void Game::readprogress() {
     std::string content;
-    if (!readwhole(datapath + "/progress.ini", content)) return;
+    if (!readwhole(readpath(datapath, apppath, "progress.ini"), content)) return;
     ProgressData data;
     if (!parseprogress(content, data)) return;  // not three usable numbers: the start values stay
     speechmode = data.speechmode;
@@ -80,7 +90,7 @@ void Game::savegame(const std::string& tempm) {
 }
 
 void Game::loadgame(const std::string& tempm) {
-    const std::string path = datapath + "/" + tempm;
+    const std::string path = readpath(datapath, apppath, tempm);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         sayit("File not found.");
