@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "harness.h"
-#include "platform/outside.h"
+#include "platform/system.h"
 #include "state/savefile.h"
 #include "state/textlimits.h"
 

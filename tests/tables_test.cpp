@@ -93,11 +93,16 @@ TEST(Numbers, are_written_in_their_shortest_form) {
 }
 
 TEST(Numbers, round_halves_to_the_even_neighbour) {
-    EXPECT_EQ(roundeven(0.5), 0);
-    EXPECT_EQ(roundeven(1.5), 2);
-    EXPECT_EQ(roundeven(2.5), 2);
-    EXPECT_EQ(roundeven(-2.5), -2);
-    EXPECT_EQ(roundeven(2.6), 3);
+    const std::vector<std::pair<double, double>> cases = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-3.5, -4},
+        {2.6, 3}, {2.4, 2}, {-2.6, -3}, {-2.4, -2}, {0.49999999999999994, 0}, {7, 7}, {-7, -7}, {0, 0},
+        // Around 2^52, where the doubles are halves, and beyond, where every double is whole.
+        {4503599627370495.5, 4503599627370496.0}, {4503599627370494.5, 4503599627370494.0},
+        {-4503599627370495.5, -4503599627370496.0}, {9007199254740994.0, 9007199254740994.0}, {1e300, 1e300}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(roundhalfeven(value), rounded) << value;
+    EXPECT_TRUE(std::signbit(roundhalfeven(-0.5)));
+    EXPECT_EQ(roundhalfeven(INFINITY), INFINITY);
+    EXPECT_TRUE(std::isnan(roundhalfeven(NAN)));
 }
 
 TEST(Random, a_seed_gives_the_same_draws_and_whole_numbers_within_range) {

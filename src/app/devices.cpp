@@ -4,6 +4,7 @@
 
 #include "platform/absent/absent_parts.h"
 #include "platform/outside.h"
+#include "platform/system.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {
     Devices devices;

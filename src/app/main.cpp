@@ -1,21 +1,18 @@
 // The program: reads the command line, picks the front end and starts the game.
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <iostream>
 
 #include "app/devices.h"
 #include "app/folders.h"
 #include "app/options.h"
-#include "platform/outside.h"
 #include "platform/script/script.h"
+#include "platform/system.h"
 #include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
 
 int main(int argc, char** argv) {
-    // A file that outgrows the size limit must fail its write, which the game reports and survives,
-    // instead of ending the program in the middle of a save.
-    std::signal(SIGXFSZ, SIG_IGN);
+    preparesignals();
     const CommandLine line = parsecommandline(argc, argv);
     if (!line.error.empty()) {
         std::cerr << "vantrel: " << line.error << "\n" << usage();

@@ -93,7 +93,7 @@ void Game::holder_Timer() {
 
 void Game::hold(double Seconds) {
     holder.enabled = true;
-    holder.interval = static_cast<int>(roundeven(Seconds * 1000));
+    holder.interval = static_cast<int>(roundhalfeven(Seconds * 1000));
     window.settimer(true, holder.interval);
     while (holder.interval >= 1) window.doevents();
     holder.enabled = false;

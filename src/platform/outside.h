@@ -5,7 +5,6 @@
 
 #include "sound/sound_device.h"
 #include "speech/voice.h"
-#include "state/storage.h"
 
 // Whether the voice may start a speech-dispatcher of its own when none is running.
 enum class Autospawn { no, yes };
@@ -20,6 +19,3 @@ std::unique_ptr<ScreenReader> makescreenreaderlink(int timeoutms = 250);
 
 // The sound device on SDL2_mixer: 50 slots, each its own mixer channel. Destroy it before SDL_Quit.
 std::unique_ptr<SoundDevice> makemixersound();
-
-// Files replaced so that they reach the disk before the old one is given up.
-std::unique_ptr<Storage> makedurablestorage();

@@ -23,7 +23,7 @@ double fightvalue(const MobRecord& x, double c) {
         v = x.fight * 1.75;
     else if (c >= 5)
         v = x.fight * 2;
-    return ::roundeven(v * 100) / 100;
+    return roundhalfeven(v * 100) / 100;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void Game::makesound(const std::string& tempm, double tempv, double tempp, doubl
     setvol(bufferindex, tempv);
     setpan(bufferindex, tempp);
     // A slot that never held a sound has nothing to play; that is not the player's concern.
-    if (sound.loaded(bufferindex)) sound.play(bufferindex, roundeven(temploop) == 1);
+    if (sound.loaded(bufferindex)) sound.play(bufferindex, roundhalfeven(temploop) == 1);
 }
 
 void Game::setsound(int slot, std::string& path) {
@@ -55,15 +55,15 @@ void Game::setsound(int slot, std::string& path) {
 }
 
 void Game::setvol(int z, double& w) {
-    w = roundeven(w * 100) / 100;
+    w = roundhalfeven(w * 100) / 100;
     if (w < -5000 || w > 0 || !sound.loaded(z)) return;
     std::string error;
-    if (!sound.setvolume(z, static_cast<int>(roundeven(w)), error)) debuglog("error in setvol: " + error);
+    if (!sound.setvolume(z, static_cast<int>(roundhalfeven(w)), error)) debuglog("error in setvol: " + error);
 }
 
 void Game::setpan(int z, double& w) {
-    w = roundeven(w * 100) / 100;
+    w = roundhalfeven(w * 100) / 100;
     if (w < -10000 || w > 10000 || !sound.loaded(z)) return;
     std::string error;
-    if (!sound.setpan(z, static_cast<int>(roundeven(w)), error)) debuglog("error in setpan: " + error);
+    if (!sound.setpan(z, static_cast<int>(roundhalfeven(w)), error)) debuglog("error in setpan: " + error);
 }

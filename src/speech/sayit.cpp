@@ -95,7 +95,7 @@ void Game::drawmirror(const std::string& text) {
     const double c = W / 28.0 * 1.6;  // characters per line, not rounded
     // A surface without width would give endless lines; it draws line 0 alone.
     const double lastline = c > 0 ? length / c : 0;
-    const double count = roundeven(c);
+    const double count = roundhalfeven(c);
     for (int line = 0; line <= lastline; line++) {
         if (line > 1) {
             window.setcolor(black);
@@ -104,7 +104,7 @@ void Game::drawmirror(const std::string& text) {
         }
         window.setfont("Arial", 28, false);
         // The part from character round(line * c + 1), counted from 1, round(c) characters long.
-        const double first = roundeven(line * c + 1) - 1;
+        const double first = roundhalfeven(line * c + 1) - 1;
         std::string part;
         if (first >= 0 && first < length && count > 0) {
             const size_t from = static_cast<size_t>(first);

@@ -1,4 +1,5 @@
-// The game's files in the data folder: the settings, the saved game and the debug log.
+// The game's files: the settings, the saved game and the debug log, written to the data folder and
+// read from wherever they are.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,15 @@ bool replacefileplainly(const std::string& path, const std::string& content) {
     return true;
 }
 
+// Where a file is read from: the data folder when it holds the file, else the program folder, so
+// that files beside a program whose folder cannot be written stay in sight.
+std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
+    const std::string written = datapath + "/" + name;
+    std::error_code error;
+    if (datapath == apppath || std::filesystem::exists(written, error)) return written;
+    return apppath + "/" + name;
+}
+
 }  // namespace
 
 bool Game::replacefile(const std::string& path, const std::string& content) {
@@ -72,7 +82,7 @@ void Game::saveprogress() {
 
 void Game::readprogress() {
     std::string content;
-    if (!readwhole(datapath + "/progress.ini", content, savelimit)) return;
+    if (!readwhole(readpath(datapath, apppath, "progress.ini"), content, savelimit)) return;
     ProgressData data;
     if (!parseprogress(content, data)) return;  // not three usable numbers: the start values stay
     speechmode = data.speechmode;
@@ -95,7 +105,7 @@ void Game::savegame(const std::string& tempm) {
 }
 
 void Game::loadgame(const std::string& tempm) {
-    const std::string path = datapath + "/" + tempm;
+    const std::string path = readpath(datapath, apppath, tempm);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         sayit("File not found.");

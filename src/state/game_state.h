@@ -28,6 +28,7 @@
 #include "speech/transcript.h"
 #include "speech/voice.h"
 #include "state/random.h"
+#include "state/rounding.h"
 #include "state/storage.h"
 
 constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
@@ -390,5 +391,3 @@ private:
 std::string saycoords(int z);
 // A number in its shortest decimal form: 4, 1.25, -3.
 std::string numtext(double value);
-// roundeven(x) from <cmath> (the C library's) rounds to the nearest whole number, a value exactly
-// halfway going to the even neighbour, as every rounding of the game does.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/outside.h"
+#include "platform/system.h"
 
 namespace {
 
