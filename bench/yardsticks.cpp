@@ -368,8 +368,6 @@ int main(int argc, char** argv) {
             auto realsound = makemixersound();
             MemoryScreenReader reader;
             Game g(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
-            window.watch(WatchedControls{{&g.List1, &g.List2, &g.List3}, {&g.Command1, &g.Command2, &g.Command3},
-                                         &g.Summarylabel, &g.storylabel});
             g.random.seed(1);
             g.Form_Load();
             window.show();

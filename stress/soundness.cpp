@@ -144,7 +144,10 @@ std::string soundness(const Game& g, int lastkey) {
     // The options menu keeps its position when an action shortens the list; the next step wraps.
     if (g.menupos < 0 || (g.menu != 3 && g.menupos > std::max(entries(g), 1)))
         return "menupos " + std::to_string(g.menupos) + " in menu " + std::to_string(g.menu);
-    const bool arrow = lastkey >= 37 && lastkey <= 40;
+    // An arrow read the open help or a focused box instead of stepping through the menu.
+    const bool boxread = g.helpopen || (g.focus == Focus::storylabel && g.storylabel.visible) ||
+                         (g.focus == Focus::Summarylabel && g.Summarylabel.visible);
+    const bool arrow = lastkey >= 37 && lastkey <= 40 && !boxread;
     if (g.menu == 3 && arrow && g.List2.count() > 0 && (g.menupos < 1 || g.menupos > g.List2.count()))
         return "menupos " + std::to_string(g.menupos) + " after a step in the options menu of " +
                std::to_string(g.List2.count()) + " lines";

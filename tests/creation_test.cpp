@@ -97,7 +97,9 @@ TEST(Creation, with_a_screen_reader_the_dialog_is_not_read_aloud_first) {
     press(h, {"Down", "Enter", "Enter", "Enter", "Down"});
     h.recorder.clear();
     press(h, {"Enter"});
+    // The dialog reads its prompt itself, on the screen reader's channel.
     EXPECT_EQ(recorded(h), enter + "dialog: Enter your vigilantes name, or leave blank to cancel. | Name\n" +
+                               "read: Enter your vigilantes name, or leave blank to cancel.\n" +
                                say("Name set to Vex"));
 }
 

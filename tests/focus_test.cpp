@@ -98,7 +98,8 @@ TEST(OneKeyOneAction, the_log_closed_outside_a_mission_keeps_the_menu) {
     TempFolder dir;
     EXPECT_EQ(transcript("Down\nEnter\nL\nEscape\nDown\n", dir.path),
               "sound: /sounds/menu/arrows.wav\n" + say("Start new game") + "sound: /sounds/menu/enter.wav\n" +
-                  say("Welcome to your hideout.") + say("") + previous + "sound: /sounds/menu/arrows.wav\n" +
+                  say("Welcome to your hideout.") + say("") + "read: Text1\n" + previous +
+                  "sound: /sounds/menu/arrows.wav\n" +
                   say("Press Enter to recruit your first vigilante."));
 }
 

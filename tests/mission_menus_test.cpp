@@ -15,7 +15,11 @@ const std::string heardstart =
     say("Test mission where you control 2 established heroes against many foes.") + enter +
     "story: Batman and Ironman storm into a pool hall, where several key figures in the mob have gathered.  Take "
     "them down.  Press Escape to continue.\\r\\n\\r\\n\n" +
-    say("");
+    say("") +
+    "read: Batman and Ironman storm into a pool hall, where several key figures in the mob have gathered.  Take "
+    "them down.  Press Escape to continue.\n";
+// The log box, opened with L, reads its first line: the mission's opening entry.
+const std::string readlog = "read: -Mission 0 begins: Invade the mobster meeting at the pool hall.\n";
 const std::string back = say("Main menu") + say("Exit the game");
 
 }  // namespace
@@ -50,7 +54,7 @@ TEST(TestMission, the_options_menu_speaks_each_option_with_its_description) {
 TEST(TestMission, the_log_closed_in_cursor_mode_announces_the_cursor_tile) {
     TempFolder dir;
     EXPECT_EQ(transcript(std::string(starttest) + "Escape\nL\nEscape\nRight\n", dir.path),
-              heardstart + previous + say("") + previous + say("B 5, 2 here.  Batman and Ironman.  ") +
+              heardstart + previous + say("") + readlog + previous + say("B 5, 2 here.  Batman and Ironman.  ") +
                   say("C 5, "));
 }
 
@@ -108,6 +112,6 @@ TEST(OptionsMenu, an_empty_list_refuses_every_key_with_one_sentence) {
 TEST(TestMission, the_log_opened_over_the_story_gives_the_focus_back_to_the_story) {
     TempFolder dir;
     EXPECT_EQ(transcript(std::string(starttest) + "L\nEscape\nEscape\nUp\n", dir.path),
-              heardstart + say("") + previous + say("B 5, 2 here.  Batman and Ironman.  ") + previous +
+              heardstart + say("") + readlog + previous + say("B 5, 2 here.  Batman and Ironman.  ") + previous +
                   say("B 4, "));
 }

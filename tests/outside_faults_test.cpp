@@ -69,6 +69,9 @@ TEST(OutsideFaults, SpeechDispatcherKilledInAMissionIsLoggedAndFoundAgainWhenItC
     step(session, "\r", "Enter N S E W to choose your direction, or leave blank to cancel.\r\n");
     EXPECT_TRUE(session.waitfor("> "));
     EXPECT_LT(step(session, "n\r", "Batman moves to the North.\r\n"), 1.0);
+    // The typed "n" is read as it is typed, and a text not yet sent when the next comes is dropped;
+    // one more sentence brings the last failure to the log.
+    EXPECT_LT(step(session, "z", "Ironman at"), 1.0);
     EXPECT_TRUE(waituntil([&] { return errorlines(folder, "error in sayit: ") >= 2; }, 2)) << folder.read("debuglog.txt");
 
     // Started again, the daemon hears the game within a few keys, with no restart of the game.

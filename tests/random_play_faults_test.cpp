@@ -108,6 +108,7 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
     Game& g = h.start();
     g.menupos = 2;
     g.keypress(keyenter, 0);
+    g.keypress(27, 0);  // the story box closed: the arrows are the menu's again
     g.keypress(keyspace, 0);
     ASSERT_EQ(g.menu, 3);
     g.menupos = g.List2.count() + 3;

@@ -190,3 +190,55 @@ TEST(TerminalPty, ASuspensionGivesTheTerminalBackAndResumesInRawKeys) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
     EXPECT_TRUE(cooked(session.modes()));
 }
+
+namespace {
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+}  // namespace
+
+TEST(TerminalPty, TheStorysFirstLineIsSpokenAndEachTurnPrintsOnlyTheLogLinesItAdded) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready) << daemon.log();
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PtySession session({VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-screen-reader"});
+    ASSERT_TRUE(session.waitfor(welcome + "\r\n")) << session.output;
+    const auto step = [&session](const std::string& keys, const std::string& shown) {
+        session.send(keys);
+        EXPECT_TRUE(session.waitfor(shown)) << "after " << keys << " expected " << shown << "\n" << session.output;
+    };
+    step("\x1b[B", "Start new game\r\n");
+    step("\x1b[B", "Test mission where you control 2 established heroes against many foes.\r\n");
+    step("\r", "Take them down.  Press Escape to continue.\r\n");
+    // The story box reads its first line aloud, as the window's does; the line is not printed twice.
+    const std::string storyline =
+        "Batman and Ironman storm into a pool hall, where several key figures in the mob have gathered.  Take them "
+        "down.  Press Escape to continue.";
+    EXPECT_TRUE(daemon.queued(storyline)) << daemon.log();
+    session.send("\x1b[27u");  // Escape closes the story
+    step("E", "-End of turn number 1.");
+    const std::string begins = "-Mission 0 begins: Invade the mobster meeting at the pool hall.";
+    ASSERT_TRUE(session.waitfor(begins + "\r\n")) << session.output;
+    // The log's lines oldest first: the mission's opening, then the turn, up to its end.
+    const size_t opening = session.output.rfind(begins);
+    EXPECT_NE(session.output.find("-End of turn number 1.", opening), std::string::npos) << session.output;
+    session.send("\x1b[27u");  // closes the log
+    step("E", "-End of turn number 2.");
+    ASSERT_TRUE(session.waitfor("\r\n-End of turn number 2.\r\n")) << session.output;
+    ASSERT_TRUE(session.waitfor("B, 3.\r\n")) << session.output;
+    // The second turn printed its own lines, not the first turn's nor the opening again.
+    EXPECT_EQ(occurrences(session.output, begins), 1u) << session.output;
+    EXPECT_EQ(occurrences(session.output, "-End of turn number 1."), 2u) << "once said, once in the log";
+    // Up, Down, Home and End still read the whole log.
+    step("\x1b[F", begins + "\r\n");  // End: the oldest entry
+    EXPECT_EQ(occurrences(session.output, begins), 2u);
+    EXPECT_EQ(occurrences(session.output, storyline), 1u) << "the story's first line, read as it opened, printed once";
+    session.send("\x03");
+    EXPECT_NE(session.wait(), -1);
+}

@@ -12,11 +12,20 @@
 
 namespace {
 
-// What the window delivers, recorded.
+// What the window delivers, recorded; what is read aloud goes back to the window's transcript, as
+// the game hands it on.
 struct Events : WindowEvents {
     std::vector<int> keys;
+    std::vector<std::string> spoken;
+    std::string saidlast;  // the game's last sentence, still to be heard
+    TerminalWindow* window = nullptr;
     int ticks = 0, repaints = 0, activations = 0;
     void keypress(int keycode, int) override { keys.push_back(keycode); }
+    void readaloud(const std::string& text) override {
+        spoken.push_back(text);
+        if (window) window->readaloud(text);
+    }
+    bool justsaid(const std::string& text) const override { return !saidlast.empty() && text == saidlast; }
     void buttonclick(int) override {}
     void timertick() override { ticks++; }
     void repaint() override { repaints++; }
@@ -29,11 +38,11 @@ struct Piped {
     TerminalInput input{-1};
     TerminalWindow window{input, -1, false};
     Events events;
-    std::vector<std::string> spoken;
+    std::vector<std::string>& spoken = events.spoken;
 
     Piped() : input(openpipes()), window(input, screen[1], false) {
         window.connect(&events);
-        window.announce = [this](const std::string& text) { spoken.push_back(text); };
+        events.window = &window;
     }
     ~Piped() {
         for (int fd : {keys[0], keys[1], screen[0], screen[1]})
@@ -108,20 +117,24 @@ TEST(TerminalWindow, ANewSizeReachesTheGameAtTheNextPass) {
 TEST(TerminalWindow, ThePromptEchoesAndReadsALine) {
     struct Case {
         std::string typed, answer, echoed;
+        std::vector<std::string> read;  // after the prompt: each character typed or deleted
     };
     const std::vector<Case> cases = {
-        {"Bob\r", "Bob", "Bob"},
-        {"n\n", "n", "n"},
-        {"Bx\x7fo\xc3\xa9\x7f" "b\r", "Bob", "Bx\b \bo\xc3\xa9\b \bb"},
-        {"Bob\x1b[27u", "", "Bob"},  // Escape cancels
-        {"\r", "", ""},
+        {"Bob\r", "Bob", "Bob", {"B", "o", "b"}},
+        {"n\n", "n", "n", {"n"}},
+        {"Bx\x7fo\xc3\xa9\x7f" "b\r", "Bob", "Bx\b \bo\xc3\xa9\b \bb", {"B", "x", "x", "o", "\xc3\xa9", "\xc3\xa9", "b"}},
+        {"Bob\x1b[27u", "", "Bob", {"B", "o", "b"}},  // Escape cancels
+        {"\r", "", "", {}},
     };
+    const std::string prompt = "Enter your vigilantes name, or leave blank to cancel.";
     for (const Case& c : cases) {
         Piped p;
         p.type(c.typed);
-        EXPECT_EQ(p.window.inputbox("Enter your vigilantes name, or leave blank to cancel.", "Name"), c.answer) << c.typed;
-        EXPECT_EQ(p.shown(), "Enter your vigilantes name, or leave blank to cancel.\n> " + c.echoed + "\n") << c.typed;
-        EXPECT_EQ(p.spoken, std::vector<std::string>{"Enter your vigilantes name, or leave blank to cancel."});
+        EXPECT_EQ(p.window.inputbox(prompt, "Name"), c.answer) << c.typed;
+        EXPECT_EQ(p.shown(), prompt + "\n> " + c.echoed + "\n") << c.typed;
+        std::vector<std::string> read{prompt};
+        read.insert(read.end(), c.read.begin(), c.read.end());
+        EXPECT_EQ(p.spoken, read) << c.typed;
     }
 }
 
@@ -129,48 +142,59 @@ TEST(TerminalWindow, AMessageBoxIsPrintedAndClosedByAnyKey) {
     Piped p;
     p.type("x y");
     p.window.msgbox("Canceled", "Vantrel");
-    EXPECT_EQ(p.shown(), "Canceled\nPress any key.\n");
-    EXPECT_EQ(p.spoken, std::vector<std::string>{"Canceled"});
+    EXPECT_EQ(p.shown(), "Canceled Vantrel\nPress any key.\n");
+    EXPECT_EQ(p.spoken, std::vector<std::string>{"Canceled Vantrel"});
     auto next = p.input.next(0);  // only the one key was taken
     ASSERT_TRUE(next);
     EXPECT_EQ(next->keycode, vk::space);
 }
 
-TEST(TerminalWindow, AShownBoxIsPrintedAndReadLineByLineWhileFocused) {
+TEST(TerminalWindow, AShownBoxIsPrintedWholeAndItsReadLinesOnLinesOfTheirOwn) {
     Piped p;
     TextBox story;
-    story.text = "Night falls.\r\nThree punks wait.\r\nPress Escape to continue.";
+    story.text = "Night falls.\r\n\r\nThree punks wait.\r\nPress Escape to continue.";
     p.window.boxshown(Focus::storylabel, story);
-    EXPECT_EQ(p.shown(), "Night falls.\nThree punks wait.\nPress Escape to continue.\n");
-    EXPECT_FALSE(p.window.boxkey(vk::down, 0));  // not focused yet: the key is the game's
-    EXPECT_TRUE(p.spoken.empty());                // shown, not spoken: the game speaks around it
-    p.window.focuschanged(Focus::storylabel);
-    EXPECT_TRUE(p.window.boxkey(vk::down, 0));  // the first line first
-    EXPECT_TRUE(p.window.boxkey(vk::down, 0));
-    EXPECT_TRUE(p.window.boxkey(vk::down, 0));
-    EXPECT_TRUE(p.window.boxkey(vk::down, 0));  // stays on the last line
-    EXPECT_TRUE(p.window.boxkey(vk::home, 0));
-    EXPECT_TRUE(p.window.boxkey(vk::end, 0));
-    EXPECT_FALSE(p.window.boxkey(vk::escape, 0));
-    EXPECT_FALSE(p.window.boxkey(vk::down, 1));
-    EXPECT_EQ(p.spoken, (std::vector<std::string>{"Night falls.", "Three punks wait.", "Press Escape to continue.",
-                                                  "Press Escape to continue.", "Night falls.",
-                                                  "Press Escape to continue."}));
-    p.window.boxhidden(Focus::storylabel);
-    EXPECT_FALSE(p.window.boxkey(vk::down, 0));
+    EXPECT_EQ(p.shown(), "Night falls.\n\nThree punks wait.\nPress Escape to continue.\n");
+    EXPECT_TRUE(p.spoken.empty());  // shown, not spoken: the game speaks around it
+    p.window.said("");
+    p.window.readaloud("Night falls.");  // the first line, read as the box opens, was just printed
+    EXPECT_EQ(p.shown(), "");
+    p.window.readaloud("Three punks wait.");
+    p.window.readaloud("Night falls.");
+    EXPECT_EQ(p.shown(), "Three punks wait.\nNight falls.\n");
+}
+
+TEST(TerminalWindow, TheLogPrintsOnlyTheLinesItGainedOldestFirst) {
+    Piped p;
+    TextBox log;
+    log.text = "Two.\r\nOne.\r\n-Mission 0 begins: Win.";
+    p.window.boxshown(Focus::Summarylabel, log);
+    EXPECT_EQ(p.shown(), "-Mission 0 begins: Win.\nOne.\nTwo.\n");
+    p.window.boxshown(Focus::Summarylabel, log);  // nothing new
+    EXPECT_EQ(p.shown(), "");
+    log.text = "Four.\r\nThree.\r\n" + log.text.str();
+    p.window.boxshown(Focus::Summarylabel, log);
+    EXPECT_EQ(p.shown(), "Three.\nFour.\n");
+    // A new mission's log is printed from its start, however long the last one was.
+    log.text = "B.\r\nA.\r\n-Mission 1 begins: Go.";
+    p.window.boxshown(Focus::Summarylabel, log);
+    EXPECT_EQ(p.shown(), "-Mission 1 begins: Go.\nA.\nB.\n");
 }
 
 TEST(TerminalWindow, APromptJustSpokenIsNotRepeated) {
     Piped p;
+    const std::string prompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
     p.type("n\r");
-    p.window.said("Enter N S E W to choose your direction, or leave blank to cancel.");
-    EXPECT_EQ(p.window.inputbox("Enter N S E W to choose your direction, or leave blank to cancel.", "Direction"), "n");
-    EXPECT_EQ(p.shown(), "Enter N S E W to choose your direction, or leave blank to cancel.\n> n\n");
-    EXPECT_TRUE(p.spoken.empty());
-    // Silenced in between, it is said again.
+    p.window.said(prompt);
+    p.events.saidlast = prompt;
+    EXPECT_EQ(p.window.inputbox(prompt, "Direction"), "n");
+    EXPECT_EQ(p.shown(), prompt + "\n> n\n");
+    EXPECT_EQ(p.spoken, std::vector<std::string>{"n"});
+    // Silenced in between, it is read again.
     p.type("\r");
-    p.window.said("Enter N S E W to choose your direction, or leave blank to cancel.");
+    p.window.said(prompt);
     p.window.said("");
-    p.window.inputbox("Enter N S E W to choose your direction, or leave blank to cancel.", "Direction");
-    EXPECT_EQ(p.spoken.size(), 1u);
+    p.events.saidlast.clear();
+    p.window.inputbox(prompt, "Direction");
+    EXPECT_EQ(p.spoken, (std::vector<std::string>{"n", prompt}));
 }

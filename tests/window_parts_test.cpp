@@ -18,6 +18,7 @@ struct Events : WindowEvents {
     std::vector<std::string> read, logged;
     int ticks = 0, repaints = 0;
     bool stillheard = false;
+    int reading = -1;  // the line of the focused box that the game reads
 
     void keypress(int keycode, int shift) override { keys.emplace_back(keycode, shift); }
     void buttonclick(int button) override { clicks.push_back(button); }
@@ -27,6 +28,7 @@ struct Events : WindowEvents {
     void readaloud(const std::string& text) override { read.push_back(text); }
     void windowlog(const std::string& line) override { logged.push_back(line); }
     bool quiet() const override { return !stillheard; }
+    int readingline(Focus) const override { return reading; }
 };
 
 SDL_Keysym keysym(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
@@ -194,50 +196,54 @@ TEST(WindowLines, break_at_line_breaks_then_between_words_and_keep_empty_lines) 
     TTF_Quit();
 }
 
-TEST(WindowStoryBox, reads_its_first_line_on_focus_then_line_by_line_and_keeps_the_reading_keys) {
+// The first row of the window's picture in the reading line's colour, -1 for none.
+int markedrow() {
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 1000; id++)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) shown = w;
+    SDL_Surface* s = shown ? SDL_GetWindowSurface(shown) : nullptr;
+    if (!s || s->format->BytesPerPixel != 4) return -1;
+    for (int y = 0; y < s->h; y++) {
+        const Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[2];
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, s->format, &r, &g, &b);
+        if (r == 200 && g == 220 && b == 255) return y;
+    }
+    return -1;
+}
+
+TEST(WindowStoryBox, hands_every_key_to_the_game_and_marks_the_text_line_the_game_reads) {
     DummyWindow w;
     ASSERT_TRUE(w.opened);
     TextBox story{"Once upon a time.\r\n\r\nThe end.\r\nPress Escape to continue.", true, 0, 0, 0, 0};
     w.window.boxshown(Focus::storylabel, story);
     w.window.focuschanged(Focus::storylabel);
     w.settle();
-    ASSERT_EQ(w.events.read, (std::vector<std::string>{"Once upon a time."}));
+    EXPECT_TRUE(w.events.read.empty());  // what a box reads is the game's to say
+    EXPECT_EQ(markedrow(), -1);          // before its first line nothing is marked
     pushkey(SDLK_DOWN, SDL_SCANCODE_DOWN);
-    pushkey(SDLK_DOWN, SDL_SCANCODE_DOWN);
-    pushkey(SDLK_UP, SDL_SCANCODE_UP);
     pushkey(SDLK_END, SDL_SCANCODE_END);
-    pushkey(SDLK_DOWN, SDL_SCANCODE_DOWN);  // at the last line it stays there
-    pushkey(SDLK_HOME, SDL_SCANCODE_HOME);
-    pushkey(SDLK_UP, SDL_SCANCODE_UP);      // at the first line it stays there
-    pushkey(SDLK_LCTRL, SDL_SCANCODE_LCTRL);
     pushkey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     w.settle();
-    EXPECT_EQ(w.events.read, (std::vector<std::string>{"Once upon a time.", "blank", "The end.", "blank",
-                                                       "Press Escape to continue.", "Press Escape to continue.",
-                                                       "Once upon a time.", "Once upon a time."}));
-    // Only the keys that are not the box's own reach the game.
-    EXPECT_EQ(w.events.keys, (std::vector<std::pair<int, int>>{{17, 2}, {27, 0}}));
-    // Hidden, the box keeps no keys: the arrows reach the game again.
-    w.window.boxhidden(Focus::storylabel);
-    w.window.focuschanged(Focus::window);
-    pushkey(SDLK_DOWN, SDL_SCANCODE_DOWN);
-    w.settle();
-    EXPECT_EQ(w.events.keys.back(), (std::pair<int, int>{40, 0}));
-    EXPECT_EQ(w.events.read.size(), 8u);
-}
-
-TEST(WindowLogBox, leaves_the_turns_report_to_finish_when_it_takes_the_focus) {
-    DummyWindow w;
-    ASSERT_TRUE(w.opened);
-    TextBox log{"Newest.\r\nOlder.\r\n", true, 0, 0, 0, 0};
-    w.events.stillheard = true;  // the end of turn has just said its report
-    w.window.boxshown(Focus::Summarylabel, log);
-    w.window.focuschanged(Focus::Summarylabel);
-    w.settle();
-    EXPECT_TRUE(w.events.read.empty());
-    pushkey(SDLK_DOWN, SDL_SCANCODE_DOWN);
-    w.settle();
-    EXPECT_EQ(w.events.read, (std::vector<std::string>{"Older."}));
+    EXPECT_EQ(w.events.keys, (std::vector<std::pair<int, int>>{{40, 0}, {35, 0}, {27, 0}}));
+    // The blank line between the paragraphs is no line of the text: line 1 is "The end.", drawn
+    // below the first paragraph and the blank.
+    auto redrawn = [&] {  // any event shows the picture again
+        SDL_Event nudge{};
+        nudge.type = SDL_USEREVENT;
+        SDL_PushEvent(&nudge);
+        w.settle();
+        return markedrow();
+    };
+    w.events.reading = 0;
+    const int first = redrawn();
+    w.events.reading = 1;
+    const int second = redrawn();
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    w.events.reading = 2;
+    // "The end." is two shown lines below the first paragraph (the blank between), the last line one.
+    EXPECT_EQ(2 * (redrawn() - second), second - first);
 }
 
 TEST(WindowDialogs, the_input_box_speaks_its_prompt_and_echoes_typing_and_deleting) {

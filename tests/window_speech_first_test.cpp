@@ -13,7 +13,15 @@ namespace {
 
 struct Reader : WindowEvents {
     std::function<void(const std::string&)> onread;
-    void keypress(int, int) override {}
+    // Stands in for the game's log box: Down reads the next of these lines and marks it.
+    std::vector<std::string> loglines;
+    int logline = -1;
+    void keypress(int keycode, int) override {
+        if (keycode != 40 || loglines.empty()) return;
+        logline = std::min(logline + 1, static_cast<int>(loglines.size()) - 1);
+        readaloud(loglines[static_cast<size_t>(logline)]);
+    }
+    int readingline(Focus box) const override { return box == Focus::Summarylabel ? logline : -1; }
     void buttonclick(int) override {}
     void timertick() override {}
     void repaint() override {}
@@ -129,6 +137,8 @@ TEST(WindowSpeechFirst, a_reading_key_in_the_log_box_is_spoken_before_the_pictur
     window.show();
     TextBox log;
     log.text = "First line.\r\nSecond line.\r\nThird line.";
+    reader.loglines = {"First line.", "Second line.", "Third line."};
+    reader.logline = 0;
     window.boxshown(Focus::Summarylabel, log);
     window.focuschanged(Focus::Summarylabel);
     for (int i = 0; i < 5; i++) window.step();

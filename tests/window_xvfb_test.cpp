@@ -126,22 +126,22 @@ const std::vector<Key> firstkeys = {
     {"bracketright", "]"},    // review: the welcome again
     {"Down", "Down"},         // Start new game
     {"Down", "Down"},         // the test mission
-    {"Return", "Enter"},      // begins it: the story box takes the focus
-    {"Down", ""},             // the box reads on, line by line
-    {"Down", ""},
-    {"Up", ""},
-    {"End", ""},
-    {"Home", ""},
-    {"Escape", "Escape"},     // closes the story box
+    {"Return", "Enter"},      // begins it: the story box takes the focus and reads its first line
+    {"Down", "Down"},         // the box reads on, line by line
+    {"Down", "Down"},
+    {"Up", "Up"},
+    {"End", "End"},
+    {"Home", "Home"},
+    {"Escape", "Escape"},     // closes the story box, and the board is drawn at once
     {"z", "Z"},               // the heroes and where they stand
     {"x", "X"},               // the enemies
     {"l", "L"},               // the log box takes the focus and reads its first line
     {"Escape", "Escape"},     // and closes
-    {"Right", "Right"},       // cursor mode: the next tile, and the board drawn again
-    {"Left", "Left"},         // back on the heroes' tile
 };
 
 const std::vector<Key> secondkeys = {
+    {"Right", "Right"},  // cursor mode: the next tile, and the board drawn again
+    {"Left", "Left"},    // back on the heroes' tile
     {"space", "Space"},  // hero mode
     {"shift+Return", "Shift+Enter"},
     {"Down", "Down"},
@@ -151,6 +151,10 @@ const std::vector<Key> secondkeys = {
     {"z", "Z"},
     {"ctrl", "Control"},
     {"shift+Escape", "Shift+Escape"},  // back to the main menu from the board
+    {"Down", "Down"},                  // Start new game: the Hideout
+    {"Return", "Enter"},
+    {"l", "L"},                        // the log box over the Hideout, then closed
+    {"Escape", "Escape"},
 };
 
 std::string scriptof(const std::vector<Key>& keys) {
@@ -214,23 +218,21 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(said(), lines(firstexpected, "say")) << readfile(windowdir.path + "/output.txt");
 
-    // The story box: its first line on focus, then Down, Down, Up, End and Home.
+    // The story box reads its own lines as the scripted mode does: its one paragraph on focus, then
+    // again for Down, Down, Up, End and Home; then the log box its first entry.
     const std::string record = readfile(transcript);
     const auto read = lines(record, "read");
+    EXPECT_EQ(read, lines(firstexpected, "read")) << record;
     ASSERT_EQ(read.size(), 7u) << record;
     EXPECT_EQ(read[6], "read: -Mission 0 begins: Invade the mobster meeting at the pool hall.");
     const auto storylines = lines(firstexpected, "story");
     ASSERT_EQ(storylines.size(), 1u);
     const std::string story = unescape(storylines[0].substr(7));
-    auto text = [](const std::string& line) { return line.substr(6); };
-    EXPECT_EQ(story.rfind(text(read[0]), 0), 0u) << "the first line opens the story";
-    EXPECT_EQ(read[1], read[3]);  // Down, Down, Up: the second line again
-    EXPECT_NE(read[1], read[2]);
-    EXPECT_NE(story.find(text(read[2]) == "blank" ? "\r\n\r\n" : text(read[2])), std::string::npos);
-    EXPECT_EQ(text(read[4]), "blank");  // the story ends in two line breaks
-    EXPECT_EQ(read[5], read[0]);
+    EXPECT_EQ(story.rfind(read[0].substr(6), 0), 0u) << "the first line opens the story";
+    for (size_t i = 1; i < 6; i++) EXPECT_EQ(read[i], read[0]) << "one paragraph, read whole";
 
-    // The screenshot, in cursor mode with the cursor on the heroes' tile.
+    // The screenshot, in cursor mode with the cursor on the heroes' tile: closing the boxes drew the
+    // board, with no arrow key since.
     const std::string shot = windowdir.path + "/shot.ppm";
     x.client("import -window " + id + " -depth 8 " + shot);
     Picture picture;
@@ -312,6 +314,13 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(said(), lines(expected, "say"));
     EXPECT_TRUE(game.running());
+    // In the Hideout, the log box closed: the area below the mirror is black and empty.
+    Picture hideout;
+    auto boardgone = [&] {
+        x.client("import -window " + id + " -depth 8 " + shot);
+        return hideout.read(shot) && hideout.count(0x000000, 40, 140, 560, 660) == 521 * 521;
+    };
+    EXPECT_TRUE(waituntil(boardgone, 10)) << hideout.count(0xFFFFFF, 40, 140, 560, 660) << " white pixels";
     // The keystrokes were sent (a failure would have been logged), and none was handled as a key.
     EXPECT_EQ(readfile(windowdir.path + "/debuglog.txt").find("error in sayit"), std::string::npos);
 }

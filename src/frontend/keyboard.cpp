@@ -7,7 +7,7 @@ constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keye
 constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int keydelete = 46;
 constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
-constexpr int keypadplus = 107, keypadminus = 109;
+constexpr int keypadplus = 107, keypadminus = 109, keyf1 = 112;
 constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
 
 bool ismenukey(int k) {
@@ -37,6 +37,7 @@ void Game::keypress(int keycode, int shift) {
         } else {
             handlekey(code, state);
         }
+        if (firstlinewaiting) readfirstline();
     }
     waitingkeys.clear();
     busy = false;
@@ -50,9 +51,19 @@ void Game::buttonclick(int button) {
 // One key, one action: an open story or log box that has the focus takes Enter and Escape alone,
 // and a key the main handler acted on goes no further, except Control (silencing twice is harmless).
 void Game::handlekey(int keycode, int shift) {
+    if (helpopen && helpkey(keycode, shift)) return;
+    if (keycode == keyf1 && shift == 0) {
+        openhelp();
+        return;
+    }
     const Focus control = focus;
     const bool boxopen = (control == Focus::storylabel && storylabel.visible) ||
                          (control == Focus::Summarylabel && Summarylabel.visible);
+    // The reading keys belong to the box: they read it and go nowhere else.
+    if (boxopen && isreadingkey(keycode)) {
+        readboxkey(control, keycode);
+        return;
+    }
     const bool boxkey = boxopen && (keycode == keyenter || (keycode == keyescape && shift != shiftmask));
     keytaken = false;
     if (!boxkey) Form_KeyDown(keycode, shift);

@@ -52,8 +52,16 @@ void Game::Form_Load() {
     menu = 1;
     menupos = 0;
     // Positions in pixels, from the twips the controls were laid out in (15 twips a pixel).
-    Summarylabel = TextBox{"Text1", false, 320, 584, 161, 49};
-    storylabel = TextBox{"Text1", false, 88, 592, 161, 49};
+    auto place = [](TextBox& box, int left, int top, int width, int height) {
+        box.text = "Text1";
+        box.visible = false;
+        box.left = left;
+        box.top = top;
+        box.width = width;
+        box.height = height;
+    };
+    place(Summarylabel, 320, 584, 161, 49);
+    place(storylabel, 88, 592, 161, 49);
 
     // 8. Welcome.
     sayit("Welcome to Vantrel, version " + version + ", by Mardle.  Main menu.");
@@ -109,11 +117,19 @@ void Game::showbox(TextBox& box, bool visible) {
     }
     window.boxhidden(which);
     if (focus == which) setfocus(Focus::window);  // a hidden box does not keep the focus
+    // What the box covered is shown again, as a repaint of the window would show it.
+    Form_Paint();
 }
 
 void Game::setfocus(Focus control) {
     focus = control;
     window.focuschanged(control);
+    // A box that takes the focus reads its first line once the action has finished, unless the
+    // game is still speaking then.
+    firstlinewaiting = false;
+    if (control == Focus::storylabel) storyreading.start();
+    if (control == Focus::Summarylabel) logreading.start();
+    if (control == Focus::storylabel || control == Focus::Summarylabel) firstlinewaiting = lastsaidempty;
 }
 
 void Game::endprogram() {

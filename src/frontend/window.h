@@ -6,11 +6,33 @@
 
 #include "frontend/controls.h"
 
-// What the window delivers to the game (the game object implements it).
+// One key event as a front end sees it.
+struct KeyEvent {
+    int keycode = 0;
+    int shift = 0;        // 1 Shift, 2 Control, 4 Alt
+    bool up = false;      // a key-up: only ever dropped or ignored
+    bool repeat = false;  // the system's auto-repeat of a held key
+    long long at = 0;     // milliseconds on the window's clock
+};
+
+// What a key does in the text-input dialog.
+enum class DialogKey { none, accept, cancel };
+
+// What the window delivers to the game (the game object and the driver implement it), and what the
+// game's dialogs read aloud: a front end hands the dialog its keys and typed text and draws
+// `dialogtyped()`, and the rules of what is read and kept are written once, here.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
     virtual void keypress(int keycode, int shift) = 0;  // one key-down: main handler, then the focused control
+    // Every key event of the front end: the game's own injected keys and a lone modifier's
+    // auto-repeat are dropped, and a key-down goes on to keypress.
+    void keyevent(const KeyEvent& event);
+    // True for an event that the game injected itself and that has now come back: it is dropped.
+    virtual bool ownkey(int, bool, long long) { return false; }
+    // The line of a box that the player reads now (an index into the box's own lines, blank ones
+    // passed over), -1 before the first; the front end marks it.
+    virtual int readingline(Focus) const { return -1; }
     virtual void buttonclick(int button) = 0;           // 1, 2 or 3: Command1 to Command3
     virtual void timertick() = 0;                       // the pause timer `holder` has run out
     virtual void repaint() = 0;                         // the window needs drawing again
@@ -23,9 +45,27 @@ public:
     // False while the game's last sentence is still to be heard (it was not the empty text that
     // silences the voice): a box that takes the focus then leaves it to finish.
     virtual bool quiet() const { return true; }
+    // True when `text` is the game's last sentence and still to be heard.
+    virtual bool justsaid(const std::string&) const { return false; }
+
+    // The text-input dialog opened: its prompt is read unless the game has just said it.
+    void dialogopened(const std::string& prompt);
+    // A key in the dialog: Enter accepts, Escape cancels, Backspace drops the last character and
+    // reads it; every other key does nothing here.
+    DialogKey dialogkey(int keycode);
+    // Text typed into the dialog: kept (up to a limit) and read character by character.
+    void dialogtext(const std::string& text);
+    const std::string& dialogtyped() const { return typed; }
+    // A message box opened: its text is read, then its title.
+    void messageopened(const std::string& text, const std::string& title);
+
+    static constexpr size_t typedlimit = 200;  // bytes of a typed answer
+
+private:
+    std::string typed;
 };
 
-class Window {
+class Window : public ControlWatcher {
 public:
     virtual ~Window() = default;
 
@@ -57,8 +97,13 @@ public:
     virtual void doevents() = 0;
     // The pause timer: its tick reaches WindowEvents::timertick after `interval` milliseconds.
     virtual void settimer(bool enabled, int interval) = 0;
-    // Injects one key event into the system (the title reader's keystroke); never handled as the player's.
-    virtual void injectkey(int keycode, bool up) = 0;
+    // Injects one key event into the system (the title reader's keystroke); true when the event
+    // will come back to this window as a key event, which the game then drops as its own.
+    virtual bool injectkey(int keycode, bool up) = 0;
+    // Milliseconds on the clock that the window stamps its key events with.
+    virtual long long milliseconds() const { return 0; }
+    // Shows the window, once the load event has run.
+    virtual void show() {}
     // Ends the program once the current event has been handled.
     virtual void endprogram() = 0;
 };

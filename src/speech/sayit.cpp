@@ -61,13 +61,17 @@ void Game::speakonchannel(const std::string& text) {
     // 5. Channel 2 also needs Control+Shift+T before it reads the title.
     if (speechmode == 2) {
         sendingkeys = 1;
-        window.injectkey(17, false);
-        window.injectkey(16, false);
-        window.injectkey(84, false);
+        // A key that comes back to the window is remembered, so that it is not taken as the player's.
+        auto inject = [this](int keycode, bool up) {
+            if (window.injectkey(keycode, up)) injected.push_back(Injected{keycode, up, window.milliseconds()});
+        };
+        inject(17, false);
+        inject(16, false);
+        inject(84, false);
         window.doevents();
-        window.injectkey(17, true);
-        window.injectkey(16, true);
-        window.injectkey(84, true);
+        inject(17, true);
+        inject(16, true);
+        inject(84, true);
         sendingkeys = 0;
         window.doevents();
     }

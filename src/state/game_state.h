@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/box_reading.h"
 #include "frontend/controls.h"
 #include "frontend/window.h"
 #include "sound/sound_device.h"
@@ -98,7 +99,7 @@ struct Platform {
 // Bits of a key's shift state.
 constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
-class Game : public WindowEvents {
+class Game : public WindowEvents, public ControlWatcher {
 public:
     Game(const Platform& platform, std::string apppath, std::string datapath);
 
@@ -215,6 +216,9 @@ public:
     void hold(double Seconds);
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
     void setfocus(Focus control);
+    // The controls tell the game of each change; it passes them on to the window.
+    void listchanged(Control control, const ListBox& list, ListChange change) override;
+    void textchanged(Control control, const std::string& text) override;
     void endprogram();   // ends the program once the current key has been handled
     bool ended = false;  // the program has ended itself
 
@@ -236,6 +240,25 @@ public:
     void nextchannel();
     void closeboxes();  // Shift+Escape leaves an open story or log box
     bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
+
+    // --- frontend/box_keys.cpp: the boxes that read themselves, line by line ---
+    // The lines a box reads: the story's paragraphs; the log's entries, newest first.
+    const std::vector<std::string>& boxlines(Focus box);
+    void readboxkey(Focus box, int keycode);
+    void readfirstline();  // once the action that gave a box the focus has finished
+    // A key event that the game injected itself and the window hands back: dropped.
+    bool ownkey(int keycode, bool up, long long at) override;
+    int readingline(Focus box) const override;
+    BoxReading storyreading, logreading;
+    bool firstlinewaiting = false;
+
+    // --- frontend/help.cpp: F1, the keys that work where the player is ---
+    std::vector<std::string> helplines() const;
+    void openhelp();
+    bool helpkey(int keycode, int shift);  // true when the open help took the key
+    bool helpopen = false;
+    std::vector<std::string> helptext;
+    BoxReading helpreading;
 
     // --- frontend/menus.cpp ---
     void menus(int KeyCode, int Shift);
@@ -362,6 +385,7 @@ public:
     void readaloud(const std::string& text) override;
     void windowlog(const std::string& line) override { debuglog(line); }
     bool quiet() const override { return lastsaidempty; }
+    bool justsaid(const std::string& text) const override { return !lastsaidempty && history[1] == text; }
     bool lastsaidempty = true;  // the last text through sayit was empty
     // Steps 3 to 6 of sayit: the text handed to the chosen channel alone.
     void speakonchannel(const std::string& text);
@@ -377,6 +401,16 @@ public:
 private:
     // Keys that arrived while an action was running, handled in order once it has finished.
     std::deque<std::pair<int, int>> waitingkeys;
+    // Key events injected and still to come back: code, key-up, when.
+    struct Injected {
+        int keycode;
+        bool up;
+        long long at;
+    };
+    std::deque<Injected> injected;
+    // The boxes' lines, made again after their text changes.
+    std::vector<std::string> storylines, loglines;
+    bool storystale = true, logstale = true;
     bool busy = false;
     void handlekey(int keycode, int shift);
     void drawmirror(const std::string& text);

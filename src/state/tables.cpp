@@ -14,6 +14,18 @@ Game::Game(const Platform& platform, std::string apppath_, std::string datapath_
       transcript(platform.transcript),
       storage(platform.storage) {
     window.connect(this);
+    List1.watch(this, Control::List1);
+    List2.watch(this, Control::List2);
+    List3.watch(this, Control::List3);
+    Summarylabel.text.watch(this, Control::Summarylabel);
+    storylabel.text.watch(this, Control::storylabel);
+    Command1.caption.watch(this, Control::Command1);
+    Command2.caption.watch(this, Control::Command2);
+    Command3.caption.watch(this, Control::Command3);
+    // The window learns the buttons' first captions as it would any later one.
+    for (const auto& [id, button] : {std::pair{Control::Command1, &Command1}, {Control::Command2, &Command2},
+                                     {Control::Command3, &Command3}})
+        window.textchanged(id, button->caption);
 }
 
 int Game::newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,

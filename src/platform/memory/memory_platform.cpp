@@ -60,11 +60,14 @@ void MemoryWindow::boxshown(Focus box, const TextBox& content) {
 
 std::string MemoryWindow::inputbox(const std::string& prompt, const std::string& title) {
     recorder.add("dialog", prompt + " | " + title);
+    if (events) events->dialogopened(prompt);
+    // A typed answer arrives whole: no character is typed, and none is read, one by one.
     return answer ? answer(prompt, title) : std::string();
 }
 
 void MemoryWindow::msgbox(const std::string& text, const std::string& title) {
     recorder.add("msgbox", text + " | " + title);
+    if (events) events->messageopened(text, title);
 }
 
 void MemoryWindow::doevents() {
@@ -80,8 +83,9 @@ void MemoryWindow::settimer(bool enabled, int interval) {
     timerinterval = interval;
 }
 
-void MemoryWindow::injectkey(int keycode, bool up) {
+bool MemoryWindow::injectkey(int keycode, bool up) {
     recorder.add("keystroke", std::to_string(keycode) + (up ? " up" : " down"));
+    return false;
 }
 
 void MemoryWindow::endprogram() {

@@ -44,7 +44,7 @@ public:
     void msgbox(const std::string& text, const std::string& title) override;
     void doevents() override;
     void settimer(bool enabled, int interval) override;
-    void injectkey(int keycode, bool up) override;
+    bool injectkey(int keycode, bool up) override;  // recorded; nothing comes back
     void endprogram() override;
 
 private:

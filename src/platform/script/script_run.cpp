@@ -2,9 +2,9 @@
 #include <deque>
 #include <optional>
 
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/script/script.h"
-#include "state/game_state.h"
 
 namespace {
 
@@ -60,20 +60,19 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
         }
     };
 
-    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage}, options.apppath, options.datapath);
-    game.random.seed(options.seed);
-    game.Form_Load();
-    game.Form_Activate();
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage},
+                  DriverOptions{options.apppath, options.datapath, options.seed});
+    driver.start();
     output.flush();
 
-    while (!window.ended) {
+    while (!window.ended && !driver.ended()) {
         auto line = source.next();
         if (!line) break;
         const ScriptLine parsed = parsescriptline(*line);
         switch (parsed.kind) {
             case ScriptLine::skip: break;
-            case ScriptLine::key: game.keypress(parsed.keycode, parsed.shift); break;
-            case ScriptLine::click: game.buttonclick(parsed.button); break;
+            case ScriptLine::key: driver.key(KeyEvent{parsed.keycode, parsed.shift}); break;
+            case ScriptLine::click: driver.click(parsed.button); break;
             case ScriptLine::type:
                 errors << "line " << source.number << ": no dialog is open: " << *line << '\n';
                 break;

@@ -84,6 +84,8 @@ void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
     laidwidth = width;
     laidfont = font;
     lines.clear();
+    lineof.clear();
+    int reading = 0;
     // The log grows by a few lines at a time: paragraphs already broken into lines are reused.
     std::unordered_map<std::string, std::vector<std::string>> kept;
     for (std::string& paragraph : paragraphs(text)) {
@@ -91,40 +93,40 @@ void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
         if (auto again = kept.find(paragraph); again != kept.end()) broken = again->second;
         else if (auto known = wrapped.find(paragraph); known != wrapped.end()) broken = std::move(known->second);
         else broken = font ? wraptext(paragraph, font, width) : std::vector<std::string>{paragraph};
+        const bool blank = paragraph.find_first_not_of(' ') == std::string::npos;
         lines.insert(lines.end(), broken.begin(), broken.end());
+        lineof.insert(lineof.end(), broken.size(), blank ? -1 : reading);
+        if (!blank) reading++;
         kept.emplace(std::move(paragraph), std::move(broken));
     }
     wrapped = std::move(kept);
-    if (lines.empty()) lines.emplace_back();
-    current = std::clamp(current, 0, static_cast<int>(lines.size()) - 1);
-}
-
-bool ReadingBox::move(SDL_Keycode key) {
-    const int last = static_cast<int>(lines.size()) - 1;
-    switch (key) {
-        case SDLK_UP: current = std::max(current - 1, 0); return true;
-        case SDLK_DOWN: current = std::min(current + 1, last); return true;
-        case SDLK_HOME: current = 0; return true;
-        case SDLK_END: current = last; return true;
-        default: return false;
+    if (lines.empty()) {
+        lines.emplace_back();
+        lineof.push_back(-1);
     }
 }
 
-std::string ReadingBox::spokenline() const {
-    const std::string& text = lines[static_cast<size_t>(current)];
-    return text.find_first_not_of(' ') == std::string::npos ? "blank" : text;
+int ReadingBox::readingline(int shownline) const {
+    return shownline >= 0 && shownline < static_cast<int>(lineof.size()) ? lineof[static_cast<size_t>(shownline)] : -1;
 }
 
-void ReadingBox::draw(SDL_Surface* target, TTF_Font* font, bool focused) const {
+void ReadingBox::draw(SDL_Surface* target, TTF_Font* font, int reading) const {
     if (!target) return;
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
     const int height = font ? std::max(TTF_FontLineSkip(font), 1) : 20;
     const int visible = std::max((target->h - 2 * margin) / height, 1);
-    // Scrolled so that the reading line is always in view.
-    const int first = std::max(0, current - visible + 1);
-    for (int i = first; i < static_cast<int>(lines.size()) && i < first + visible; i++) {
+    const int count = static_cast<int>(lines.size());
+    int markfirst = -1, marklast = -1;
+    for (int i = 0; i < count && reading >= 0; i++) {
+        if (lineof[static_cast<size_t>(i)] != reading) continue;
+        if (markfirst < 0) markfirst = i;
+        marklast = i;
+    }
+    // Scrolled so that the reading line is in view, its start first when it is taller than the box.
+    const int first = markfirst < 0 ? 0 : std::max(0, std::min(markfirst, marklast - visible + 1));
+    for (int i = first; i < count && i < first + visible; i++) {
         const int y = margin + (i - first) * height;
-        if (i == current && focused) {
+        if (i >= markfirst && i <= marklast && markfirst >= 0) {
             SDL_Rect mark{0, y, target->w, height};
             SDL_FillRect(target, &mark, SDL_MapRGB(target->format, 200, 220, 255));
         }

@@ -1,4 +1,5 @@
-// A multi-line text box that reads itself aloud line by line while it has the focus.
+// A multi-line text box drawn over the window: its text wrapped to the width, the line that the
+// player reads marked and kept in view (the game says which line that is and reads it).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -10,18 +11,15 @@
 
 class ReadingBox {
 public:
-    // Breaks the text into the lines the box shows at this width; the reading line stays in range.
+    // Breaks the text into the lines the box shows at this width.
     void layout(const std::string& text, TTF_Font* font, int width);
-    // Moves the reading line for Up, Down, Home or End; false for any other key.
-    bool move(SDL_Keycode key);
-    void tofirst() { current = 0; }
-    // The line being read, as it is spoken ("blank" for an empty line, as screen readers say).
-    std::string spokenline() const;
-    // Draws the box over the whole target: white, the text in black, the reading line marked.
-    void draw(SDL_Surface* target, TTF_Font* font, bool focused) const;
+    // Draws the box over the whole target: white, the text in black, and the shown lines of the
+    // text's line `reading` (blank lines not counted; -1 for none) marked and in view.
+    void draw(SDL_Surface* target, TTF_Font* font, int reading) const;
 
     const std::vector<std::string>& shown() const { return lines; }
-    int line() const { return current; }
+    // The text's line that a shown line belongs to, blank lines not counted; -1 for a blank one.
+    int readingline(int shownline) const;
 
 private:
     std::string laidtext;
@@ -29,7 +27,7 @@ private:
     TTF_Font* laidfont = nullptr;
     std::unordered_map<std::string, std::vector<std::string>> wrapped;  // each paragraph's lines as laid out
     std::vector<std::string> lines{""};
-    int current = 0;
+    std::vector<int> lineof{-1};  // for each shown line, the text's line it belongs to
 };
 
 // Breaks a text into lines no wider than `width` pixels: at line breaks, then between words, and a

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "frontend/driver.h"
 #include "platform/memory/recorder.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_run.h"
-#include "state/game_state.h"
 
 bool displayavailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -14,23 +14,9 @@ bool displayavailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-int playinwindow(SdlWindow& window, Game& game) {
-    WatchedControls controls;
-    controls.lists[0] = &game.List1;
-    controls.lists[1] = &game.List2;
-    controls.lists[2] = &game.List3;
-    controls.buttons[0] = &game.Command1;
-    controls.buttons[1] = &game.Command2;
-    controls.buttons[2] = &game.Command3;
-    controls.summary = &game.Summarylabel;
-    controls.story = &game.storylabel;
-    window.watch(controls);
-
-    game.Form_Load();  // before the window shows, as the load event runs
-    if (game.ended) return 0;
-    window.show();
-    game.Form_Activate();
-    while (!game.ended && window.step()) {
+int playinwindow(SdlWindow& window, Driver& driver) {
+    driver.start();  // the load event runs before the window shows
+    while (!driver.ended() && window.step()) {
     }
     return 0;
 }
@@ -53,9 +39,8 @@ int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenre
         recorder.limit = 2;  // the file keeps every line
         recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
     }
-    Game game(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
-                       options.storage},
-              options.apppath, options.datapath);
-    game.random.seed(options.seed);
-    return playinwindow(window, game);
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
+                           options.storage},
+                  DriverOptions{options.apppath, options.datapath, options.seed});
+    return playinwindow(window, driver);
 }

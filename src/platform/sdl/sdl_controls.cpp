@@ -1,6 +1,8 @@
-// The window's controls drawn for onlookers, and the two modal dialogs that speak for themselves.
+// The window's controls drawn for onlookers, and the two modal dialogs, whose keys and typing go to
+// the game, which reads them aloud.
 #include <algorithm>
 
+#include "platform/sdl/keys.h"
 #include "platform/sdl/layout.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -20,20 +22,16 @@ void frame(SDL_Surface* target, SDL_Rect area, int rgb, int thickness = 1) {
     }
 }
 
-// The part of a UTF-8 text before its last character, and that character.
-std::string lastcharacter(std::string& text) {
-    size_t at = text.size();
-    while (at > 0) {
-        at--;
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) break;
+// The game's code for a key in a dialog: the dialog's own keys by their meaning, wherever they lie.
+int dialogcode(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_BACKSPACE: return 8;
+        default: return virtualkey(key);
     }
-    std::string removed = text.substr(at);
-    text.erase(at);
-    return removed;
 }
-
-// How a typed or deleted character is spoken: itself, and a blank by name.
-std::string spokencharacter(const std::string& c) { return c == " " ? "space" : c; }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void SdlWindow::drawcontrols(SDL_Surface* target) {
         const SDL_Rect place = listplaces[i];
         fill(target, place, 0xFFFFFF);
         frame(target, place, focus == listfocus[i] ? 0x000080 : 0x808080, focus == listfocus[i] ? 2 : 1);
-        const ListBox* list = watched.lists[i];
+        const ListBox* list = lists[i];
         if (!list) continue;
         const int rows = std::max((place.h - 4) / lineheight, 1);
         // Scrolled so that the selected line shows.
@@ -65,7 +63,7 @@ void SdlWindow::drawcontrols(SDL_Surface* target) {
         const SDL_Rect place = buttonplaces[i];
         fill(target, place, 0xD4D0C8);
         frame(target, place, 0x404040);
-        const std::string caption = watched.buttons[i] ? watched.buttons[i]->caption : "";
+        const std::string& caption = captions[i];
         const int w = textwidth(small, caption);
         SDL_SetClipRect(target, &place);
         drawtext(target, place.x + std::max((place.w - w) / 2, 2), place.y + (place.h - lineheight) / 2, caption,
@@ -96,7 +94,8 @@ void SdlWindow::drawdialog(SDL_Surface* target) {
         const SDL_Rect field{place.x + 12, y + 8, place.w - 24, lineheight + 8};
         fill(target, field, 0xFFFFFF);
         frame(target, field, 0x404040);
-        const int typed = drawtext(target, field.x + 4, field.y + 4, dialog->typed, face, 0x000000);
+        const std::string none;
+        const int typed = drawtext(target, field.x + 4, field.y + 4, events ? events->dialogtyped() : none, face, 0x000000);
         fill(target, {field.x + 5 + typed, field.y + 4, 2, lineheight}, 0x000000);  // the caret
         y = field.y + field.h;
     }
@@ -108,44 +107,35 @@ void SdlWindow::drawdialog(SDL_Surface* target) {
 }
 
 std::string SdlWindow::inputbox(const std::string& prompt, const std::string& title) {
-    Dialog box{true, title, prompt, ""};
+    Dialog box{true, title, prompt};
     Dialog* outer = dialog;
     dialog = &box;
     show();
     // What the dialog says is spoken first and drawn second, like every key's answer; the loop
     // below shows the picture after each event.
-    if (events) events->readaloud(prompt);
+    if (events) events->dialogopened(prompt);
     present();
     std::string answer;
     // Text that arrives before the dialog's first key belongs to the key that opened it.
     bool keyseen = false;
     bool done = false;
-    while (!done && !closed) {
+    while (!done && !closed && events) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, waittime())) {
             if (event.type == SDL_KEYDOWN && !ownkey(event.key)) {
                 keyseen = true;
-                switch (event.key.keysym.sym) {
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER:
-                        answer = box.typed;
+                switch (events->dialogkey(dialogcode(event.key.keysym))) {
+                    case DialogKey::accept:
+                        answer = events->dialogtyped();
                         done = true;
                         break;
-                    case SDLK_ESCAPE: done = true; break;
-                    case SDLK_BACKSPACE:
-                        if (!box.typed.empty()) {
-                            const std::string removed = lastcharacter(box.typed);
-                            if (events) events->readaloud(spokencharacter(removed));
-                        }
-                        break;
-                    default: break;
+                    case DialogKey::cancel: done = true; break;
+                    case DialogKey::none: break;
                 }
             } else if (event.type == SDL_KEYUP) {
                 ownkey(event.key);
             } else if (event.type == SDL_TEXTINPUT && keyseen) {
-                const std::string typed = event.text.text;
-                box.typed += typed;
-                if (events) events->readaloud(spokencharacter(typed));
+                events->dialogtext(event.text.text);
             } else {
                 handlewindowevent(event);
             }
@@ -159,11 +149,11 @@ std::string SdlWindow::inputbox(const std::string& prompt, const std::string& ti
 }
 
 void SdlWindow::msgbox(const std::string& text, const std::string& title) {
-    Dialog box{false, title, text, ""};
+    Dialog box{false, title, text};
     Dialog* outer = dialog;
     dialog = &box;
     show();
-    if (events) events->readaloud(text + (text.empty() || text.back() == ' ' ? "" : " ") + title);
+    if (events) events->messageopened(text, title);
     present();
     bool done = false;
     while (!done && !closed) {

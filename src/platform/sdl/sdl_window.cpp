@@ -10,14 +10,20 @@
 
 namespace {
 
-// Injected keys come back within a few milliseconds; one that has not after a second never will.
-constexpr Uint32 injectedwindow = 1000;
 // While an action runs, the picture is brought up to date at most this often (milliseconds), and
 // not before the action has run this long: a key's speech and sounds come first.
 constexpr Uint64 presentinterval = 15;
 
-bool readingkey(SDL_Keycode key) {
-    return key == SDLK_UP || key == SDLK_DOWN || key == SDLK_HOME || key == SDLK_END;
+int listindex(Control control) {
+    switch (control) {
+        case Control::List1: return 0;
+        case Control::List2: return 1;
+        case Control::List3: return 2;
+        case Control::Command1: return 0;
+        case Control::Command2: return 1;
+        case Control::Command3: return 2;
+        default: return -1;
+    }
 }
 
 }  // namespace
@@ -84,37 +90,42 @@ void SdlWindow::setfont(const std::string& name, int points, bool bold) { font =
 TTF_Font* SdlWindow::controlfont() { return fonts.get("MS Sans Serif", 8, false); }
 TTF_Font* SdlWindow::boxfont() { return fonts.get("Arial", 24, true); }
 
-// --- the text boxes ---
+// --- the controls and the text boxes ---
+
+void SdlWindow::listchanged(Control control, const ListBox& list, ListChange) {
+    const int i = listindex(control);
+    if (i < 0) return;
+    lists[i] = &list;
+    presentsoon();
+}
+
+void SdlWindow::textchanged(Control control, const std::string& text) {
+    if (control == Control::Command1 || control == Control::Command2 || control == Control::Command3) {
+        captions[listindex(control)] = text;
+    }
+    presentsoon();
+}
 
 void SdlWindow::boxshown(Focus box, const TextBox& content) {
     const int i = boxindex(box);
     boxvisible[i] = true;
-    boxtext[i] = content.text;
+    boxes[i] = &content;
     presentsoon();
 }
 
 void SdlWindow::boxhidden(Focus box) {
-    const int i = boxindex(box);
-    boxvisible[i] = false;
-    if (focus == box) readfirst = false;
+    boxvisible[boxindex(box)] = false;
     presentsoon();
 }
 
 void SdlWindow::focuschanged(Focus control) {
     focus = control;
-    readfirst = false;
-    if (control == Focus::storylabel || control == Focus::Summarylabel) {
-        reading[boxindex(control)].tofirst();
-        // The first line is read once the action that gave the focus has finished, unless that
-        // action is still being heard (the end of turn's report).
-        readfirst = !events || events->quiet();
-    }
     presentsoon();
 }
 
-std::string SdlWindow::boxcontent(int index) const {
-    const TextBox* box = watchedbox(index);
-    return box ? box->text : boxtext[index];
+const std::string& SdlWindow::boxcontent(int index) const {
+    static const std::string none;
+    return boxes[index] ? boxes[index]->text.str() : none;
 }
 
 int SdlWindow::shownbox() const {
@@ -126,34 +137,17 @@ int SdlWindow::shownbox() const {
     return -1;
 }
 
-void SdlWindow::readfirstline() {
-    readfirst = false;
-    const int i = focus == Focus::storylabel ? 1 : focus == Focus::Summarylabel ? 0 : -1;
-    if (i < 0 || !boxvisible[i] || !events) return;
-    reading[i].layout(boxcontent(i), boxfont(), canvas.width());
-    reading[i].tofirst();
-    events->readaloud(reading[i].spokenline());
-}
-
-void SdlWindow::boxkey(int index, SDL_Keycode key) {
-    reading[index].layout(boxcontent(index), boxfont(), canvas.width());
-    reading[index].move(key);
-    // The line is spoken first; the step that handled the key shows the picture after it.
-    if (events) events->readaloud(reading[index].spokenline());
-}
-
 // --- events ---
 
-bool SdlWindow::ownkey(const SDL_KeyboardEvent& key) {
-    const bool up = key.type == SDL_KEYUP;
-    while (!injected.empty() && key.timestamp > injected.front().at + injectedwindow) injected.pop_front();
-    for (auto it = injected.begin(); it != injected.end(); ++it) {
-        if (it->key == key.keysym.sym && it->up == up && key.timestamp + 5 >= it->at) {
-            injected.erase(it);
-            return true;
-        }
-    }
-    return false;
+bool SdlWindow::ownkey(const SDL_KeyboardEvent& key) const {
+    const int code = virtualkey(key.keysym);
+    return events && code != 0 && events->ownkey(code, key.type == SDL_KEYUP, key.timestamp);
+}
+
+void SdlWindow::keyevent(const SDL_KeyboardEvent& key) {
+    const int code = virtualkey(key.keysym);
+    if (code == 0 || !events) return;
+    events->keyevent(KeyEvent{code, shiftstate(key.keysym), key.type == SDL_KEYUP, key.repeat != 0, key.timestamp});
 }
 
 bool SdlWindow::handlewindowevent(const SDL_Event& event) {
@@ -184,18 +178,7 @@ bool SdlWindow::handlewindowevent(const SDL_Event& event) {
 void SdlWindow::dispatch(const SDL_Event& event) {
     if (handlewindowevent(event)) return;
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-        if (ownkey(event.key) || event.type == SDL_KEYUP || !events) return;
-        const int code = virtualkey(event.key.keysym);
-        if (code == 0) return;
-        // A modifier held down alone repeats nothing the player asked for twice.
-        if (event.key.repeat && (code == 16 || code == 17 || code == 18)) return;
-        const int box = focus == Focus::storylabel ? 1 : focus == Focus::Summarylabel ? 0 : -1;
-        // The reading keys belong to the box that has the focus.
-        if (box >= 0 && boxvisible[box] && readingkey(event.key.keysym.sym)) {
-            boxkey(box, event.key.keysym.sym);
-            return;
-        }
-        events->keypress(code, shiftstate(event.key.keysym));
+        keyevent(event.key);
         return;
     }
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && events && shownbox() < 0) {
@@ -235,7 +218,6 @@ bool SdlWindow::step() {
     }
     actionstart = SDL_GetTicks64();
     if (firetimer()) happened = true;
-    if (readfirst && !ended) readfirstline();
     // An idle window is not drawn again: what it shows has not changed.
     if (happened) present();
     return !ended && !closed;
@@ -257,15 +239,15 @@ void SdlWindow::doevents() {
     presentsoon();
 }
 
-void SdlWindow::injectkey(int keycode, bool up) {
+bool SdlWindow::injectkey(int keycode, bool up) {
     std::string error;
     if (!injectsystemkey(sdlwindow, keycode, up, error)) {
         // Said once: on Wayland every sentence of this channel would fail in the same way.
         if (!injectfailed && events) events->windowlog("error in sayit: " + error);
         injectfailed = true;
-        return;
+        return false;
     }
-    injected.push_back(Injected{sdlkey(keycode), up, SDL_GetTicks()});
+    return true;  // it comes back as a key event of this window
 }
 
 // --- the picture ---
@@ -288,8 +270,9 @@ void SdlWindow::present() {
         SDL_BlitSurface(picture, nullptr, target, nullptr);
         drawcontrols(target);
     } else {
+        const Focus which = box == 1 ? Focus::storylabel : Focus::Summarylabel;
         reading[box].layout(boxcontent(box), boxfont(), target->w);
-        reading[box].draw(target, boxfont(), focus == (box == 1 ? Focus::storylabel : Focus::Summarylabel));
+        reading[box].draw(target, boxfont(), focus == which && events ? events->readingline(which) : -1);
     }
     if (dialog) drawdialog(target);
     SDL_UpdateWindowSurface(sdlwindow);

@@ -1,10 +1,9 @@
-// The window front end on SDL2: the game's window, its controls drawn for onlookers, the
-// self-reading text boxes and the spoken dialogs.
+// The window front end on SDL2: the game's window, its controls drawn for onlookers as they tell of
+// their changes, the text boxes with the line being read marked, and the two dialogs.
 #pragma once
 
 #include <SDL2/SDL.h>
 
-#include <deque>
 #include <string>
 
 #include "frontend/window.h"
@@ -12,15 +11,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/reading_box.h"
 
-class Game;
-
-// The game's controls that the window shows; they stay the game's, the window only reads them.
-struct WatchedControls {
-    const ListBox* lists[3] = {nullptr, nullptr, nullptr};  // List1 to List3
-    const Button* buttons[3] = {nullptr, nullptr, nullptr};  // Command1 to Command3
-    const TextBox* summary = nullptr;
-    const TextBox* story = nullptr;
-};
+class Driver;
 
 class SdlWindow : public Window {
 public:
@@ -33,8 +24,7 @@ public:
 
     // Creates the window, still hidden; false with a description when there is no display.
     bool open(std::string& error);
-    void watch(const WatchedControls& controls) { watched = controls; }
-    void show();
+    void show() override;
     // Waits for the next event and handles it; false once the window is closed or the program ended.
     bool step();
 
@@ -55,20 +45,17 @@ public:
     void msgbox(const std::string& text, const std::string& title) override;
     void doevents() override;
     void settimer(bool enabled, int interval) override;
-    void injectkey(int keycode, bool up) override;
+    bool injectkey(int keycode, bool up) override;
+    long long milliseconds() const override { return SDL_GetTicks(); }
     void endprogram() override { ended = true; }
+    void listchanged(Control control, const ListBox& list, ListChange change) override;
+    void textchanged(Control control, const std::string& text) override;
 
 private:
     // A dialog on top of everything while it is open.
     struct Dialog {
         bool input = false;  // the text-input dialog; otherwise the message box
-        std::string title, prompt, typed;
-    };
-    // A key event that the program sent itself and must not take as the player's.
-    struct Injected {
-        SDL_Keycode key;
-        bool up;
-        Uint32 at;
+        std::string title, prompt;
     };
 
     SDL_Window* sdlwindow = nullptr;
@@ -81,29 +68,29 @@ private:
     Canvas canvas;
     Fonts fonts;
     TTF_Font* font = nullptr;
-    WatchedControls watched;
+    // The controls as they last told of themselves: the lists (List1 to List3) and the captions.
+    const ListBox* lists[3] = {nullptr, nullptr, nullptr};
+    std::string captions[3];
 
-    // The two text boxes: shown or not, their reading line, a first line still to be read.
+    // The two text boxes: shown or not, their content, their lines as drawn.
     bool boxvisible[2] = {false, false};
-    std::string boxtext[2];
+    const TextBox* boxes[2] = {nullptr, nullptr};
     ReadingBox reading[2];
     Focus focus = Focus::window;
-    bool readfirst = false;
 
     bool timerenabled = false;
     int timerinterval = 0;
     Uint64 timerdue = 0;
 
-    std::deque<Injected> injected;
     bool injectfailed = false;
     Dialog* dialog = nullptr;
     Uint64 lastpresent = 0;
     Uint64 actionstart = 0;  // when the event being handled began to be handled
 
     static int boxindex(Focus box) { return box == Focus::storylabel ? 1 : 0; }
-    const TextBox* watchedbox(int index) const { return index == 1 ? watched.story : watched.summary; }
     int shownbox() const;  // the box drawn over the window, -1 for none
-    std::string boxcontent(int index) const;
+    const std::string& boxcontent(int index) const;
+    void keyevent(const SDL_KeyboardEvent& key);
     TTF_Font* controlfont();
     TTF_Font* boxfont();
 
@@ -112,13 +99,11 @@ private:
     void drawcontrols(SDL_Surface* target);
     void drawdialog(SDL_Surface* target);
     bool handlewindowevent(const SDL_Event& event);  // true when it was a window event
-    bool ownkey(const SDL_KeyboardEvent& key);
+    bool ownkey(const SDL_KeyboardEvent& key) const;
     void dispatch(const SDL_Event& event);
-    void boxkey(int index, SDL_Keycode key);
-    void readfirstline();
     bool firetimer();
     int waittime() const;
 };
 
 // Plays the game in the window: the start-up sequence, then every event until the program ends.
-int playinwindow(SdlWindow& window, Game& game);
+int playinwindow(SdlWindow& window, Driver& driver);

@@ -4,9 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "frontend/driver.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_window.h"
-#include "state/game_state.h"
 
 namespace {
 
@@ -27,17 +27,12 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
     const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
-    Game game(Platform{&window, &voice, &screenreader, &sound, &window, options.storage}, options.apppath, options.datapath);
-    window.announce = [&game, &voice](const std::string& text) {
-        if (game.speechmode != 0 || game.sapiok != 1) return;  // a screen reader reads the printed line
-        for (const std::string& failure : voice.speak(text)) game.debuglog("error in sayit: " + failure);
-    };
-    game.random.seed(options.seed);
-    game.Form_Load();
-    game.Form_Activate();
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage},
+                  DriverOptions{options.apppath, options.datapath, options.seed});
+    driver.start();
 
     int status = 0;
-    while (!window.ended && !game.ended) {
+    while (!window.ended && !driver.ended()) {
         window.doevents();
         auto pressed = input.next(-1);
         if (!pressed) {
@@ -50,8 +45,7 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
         }
         const TermKey key = standin(*pressed);
         if (key.keycode == 0) continue;  // a character with no key of the game
-        if (window.boxkey(key.keycode, key.shift)) continue;
-        game.keypress(key.keycode, key.shift);
+        driver.key(KeyEvent{key.keycode, key.shift});
     }
     terminalmode::leave();
     return status;

@@ -9,30 +9,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "frontend/box_reading.h"
 #include "platform/terminal/terminal_mode.h"
 
 volatile std::sig_atomic_t TerminalWindow::resized = 0;
 
 namespace {
 
-constexpr size_t answerlimit = 200;  // bytes of a typed answer
-
 bool terminalsize(int fd, struct winsize& size) { return ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0; }
-
-std::vector<std::string> splitlines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : printable(text, true)) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
 
 }  // namespace
 
@@ -89,13 +73,22 @@ void TerminalWindow::write(const std::string& bytes) const {
 }
 
 void TerminalWindow::print(const std::string& text) {
-    lastsaid.clear();
+    printedfirst.clear();
     write(printable(text, true) + "\n");
 }
 
 void TerminalWindow::said(const std::string& text) {
-    lastsaid = text;
-    if (!text.empty()) write(printable(text, true) + "\n");  // an empty text only silences the voice
+    if (!text.empty()) print(text);  // an empty text only silences the voice
+}
+
+void TerminalWindow::readaloud(const std::string& text) {
+    if (indialog) return;  // the typed character is echoed in the prompt's line
+    // A box's first line, read as the box opens, has just been printed with the whole box.
+    if (!printedfirst.empty() && text == printedfirst) {
+        printedfirst.clear();
+        return;
+    }
+    print(text);
 }
 
 void TerminalWindow::settitle(const std::string& text) {
@@ -116,34 +109,34 @@ int TerminalWindow::height() const {
 }
 
 void TerminalWindow::boxshown(Focus box, const TextBox& content) {
-    shown = box;
-    boxlines = splitlines(content.text);
-    boxline = -1;  // the first Down reads the first line
-    // Printed, not spoken: the game speaks around a box (the turn's report just before the log), and
-    // the voice would cut that off.
-    print(content.text);
-}
-
-void TerminalWindow::boxhidden(Focus box) {
-    if (shown != box) return;
-    shown = Focus::window;
-    boxlines.clear();
-}
-
-bool TerminalWindow::boxkey(int keycode, int shift) {
-    if (shown == Focus::window || focused != shown || boxlines.empty() || shift != 0) return false;
-    const int last = static_cast<int>(boxlines.size()) - 1;
-    switch (keycode) {
-        case vk::up: boxline = std::max(0, boxline - 1); break;  // from before the first line: the first
-        case vk::down: boxline = std::min(last, boxline + 1); break;
-        case vk::home: boxline = 0; break;
-        case vk::end: boxline = last; break;
-        default: return false;
+    // Printed, not spoken: the game speaks around a box (the turn's report just before the log).
+    if (box == Focus::Summarylabel) {
+        printlog(content.text);
+        return;
     }
-    const std::string& text = boxlines[static_cast<size_t>(boxline)];
-    print(text);
-    speak(text);
-    return true;
+    print(content.text);
+    const std::vector<std::string> lines = readinglines(content.text);
+    if (!lines.empty()) printedfirst = lines.front();
+}
+
+// Only the lines the log gained since it was last printed, oldest first, so that a turn's report
+// does not print the whole mission again; the box itself reads all of it.
+void TerminalWindow::printlog(const std::string& text) {
+    const std::vector<std::string> lines = readinglines(text);  // newest first
+    const size_t count = lines.size();
+    const bool grown = logprinted > 0 && count >= logprinted && lines[count - 1] == logoldest &&
+                       lines[count - logprinted] == lognewest;
+    const size_t fresh = grown ? count - logprinted : count;
+    std::string block;
+    for (size_t i = fresh; i-- > 0;) block += lines[i] + "\n";
+    if (!block.empty()) {
+        block.pop_back();
+        print(block);
+        printedfirst = lines.front();
+    }
+    logprinted = count;
+    lognewest = count > 0 ? lines.front() : std::string();
+    logoldest = count > 0 ? lines.back() : std::string();
 }
 
 void TerminalWindow::interrupt() {
@@ -151,53 +144,47 @@ void TerminalWindow::interrupt() {
     std::_Exit(130);
 }
 
-std::string TerminalWindow::inputbox(const std::string& prompt, const std::string& title) {
-    (void)title;  // the prompt says what is asked; the title adds nothing a listener needs
-    // The game often says the prompt just before it asks; it is then neither printed nor said twice.
-    if (prompt != lastsaid) {
-        print(prompt);
-        speak(prompt);
-    }
-    lastsaid.clear();
+std::string TerminalWindow::inputbox(const std::string& prompt, const std::string&) {
+    // The prompt says what is asked; the title adds nothing a listener needs. The game reads the
+    // prompt (printed as it is read) unless it has just said it.
+    if (events) events->dialogopened(prompt);
+    indialog = true;
     write("> ");
     std::string answer;
-    for (;;) {
+    bool done = false;
+    while (!done) {
         auto key = input.next(-1);
         if (!key) {
-            if (input.ended()) break;
-            continue;
+            if (!input.ended()) continue;
+            break;
         }
         if (isinterrupt(*key)) interrupt();
-        if (key->keycode == vk::enter) {
-            write("\n");
-            return answer;
-        }
-        if (key->keycode == vk::escape) {
-            write("\n");
-            return "";
-        }
-        if (key->keycode == vk::backspace) {
-            if (answer.empty()) continue;
-            // Drop the last whole character, however many bytes it takes.
-            size_t at = answer.size() - 1;
-            while (at > 0 && (static_cast<unsigned char>(answer[at]) & 0xC0) == 0x80) at--;
-            answer.erase(at);
-            write("\b \b");
-            continue;
-        }
-        if (!key->text.empty() && answer.size() + key->text.size() <= answerlimit) {
-            answer += key->text;
-            write(printable(key->text, false));
+        if (!events) break;
+        const size_t before = events->dialogtyped().size();
+        switch (events->dialogkey(key->keycode)) {
+            case DialogKey::accept:
+                answer = events->dialogtyped();
+                done = true;
+                break;
+            case DialogKey::cancel: done = true; break;
+            case DialogKey::none:
+                if (events->dialogtyped().size() < before) {
+                    write("\b \b");
+                } else if (!key->text.empty() && key->keycode != vk::backspace) {
+                    events->dialogtext(key->text);
+                    if (events->dialogtyped().size() > before) write(printable(key->text, false));
+                }
+                break;
         }
     }
+    indialog = false;
     write("\n");
-    return "";
+    return answer;
 }
 
 void TerminalWindow::msgbox(const std::string& text, const std::string& title) {
-    (void)title;
-    print(text);
-    speak(text);
+    if (events) events->messageopened(text, title);  // read, and printed as it is read
+    else print(text);
     print("Press any key.");
     for (;;) {
         auto key = input.next(-1);

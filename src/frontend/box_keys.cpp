@@ -1,0 +1,61 @@
+// The story box and the log box read themselves: their lines, the reading keys, the first line read
+// when a box takes the focus, and the window's controls told of each change.
+#include "state/game_state.h"
+
+const std::vector<std::string>& Game::boxlines(Focus box) {
+    if (box == Focus::storylabel) {
+        if (storystale) storylines = readinglines(storylabel.text);
+        storystale = false;
+        return storylines;
+    }
+    if (logstale) loglines = readinglines(Summarylabel.text);
+    logstale = false;
+    return loglines;
+}
+
+void Game::readboxkey(Focus box, int keycode) {
+    const std::vector<std::string>& lines = boxlines(box);
+    BoxReading& reading = box == Focus::storylabel ? storyreading : logreading;
+    const int line = reading.move(keycode, static_cast<int>(lines.size()));
+    if (line >= 0) readaloud(lines[static_cast<size_t>(line)]);
+}
+
+int Game::readingline(Focus box) const {
+    if (box == Focus::storylabel) return storyreading.current();
+    if (box == Focus::Summarylabel) return logreading.current();
+    return -1;
+}
+
+void Game::readfirstline() {
+    firstlinewaiting = false;
+    const bool story = focus == Focus::storylabel && storylabel.visible;
+    const bool log = focus == Focus::Summarylabel && Summarylabel.visible;
+    // A box that opened while the game spoke (the turn's report) leaves it to finish.
+    if ((!story && !log) || !lastsaidempty) return;
+    const std::vector<std::string>& lines = boxlines(focus);
+    if (lines.empty()) return;
+    (story ? storyreading : logreading).readfirst();
+    readaloud(lines.front());
+}
+
+bool Game::ownkey(int keycode, bool up, long long at) {
+    // An injected key comes back within a few milliseconds; one that has not after a second never will.
+    while (!injected.empty() && at > injected.front().at + 1000) injected.pop_front();
+    for (auto it = injected.begin(); it != injected.end(); ++it) {
+        if (it->keycode == keycode && it->up == up && at + 5 >= it->at) {
+            injected.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Game::listchanged(Control control, const ListBox& list, ListChange change) {
+    window.listchanged(control, list, change);
+}
+
+void Game::textchanged(Control control, const std::string& text) {
+    if (control == Control::storylabel) storystale = true;
+    if (control == Control::Summarylabel) logstale = true;
+    window.textchanged(control, text);
+}

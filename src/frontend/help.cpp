@@ -1,0 +1,80 @@
+// F1: the keys that work where the player is, read line by line like the log box.
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int keyescape = 27, keyf1 = 112;
+
+}  // namespace
+
+std::vector<std::string> Game::helplines() const {
+    std::vector<std::string> lines;
+    if (focus == Focus::storylabel && storylabel.visible)
+        lines.push_back("Story box: Up and Down read it line by line, Home and End the first and the last line, "
+                        "Escape closes it.");
+    if (focus == Focus::Summarylabel && Summarylabel.visible)
+        lines.push_back("Log box, newest message first: Up and Down read it line by line, Home and End the first "
+                        "and the last line, Enter or Escape closes it.");
+    const bool board = menu == 0 || menu == 3;
+    switch (menu) {
+        case 0:
+            lines.push_back("Cursor mode: the arrows move over the board and tell what is on each tile.  Space "
+                            "goes to hero mode.");
+            break;
+        case 3:
+            lines.push_back("Hero mode: Up and Down read the hero's options, Enter carries one out.  Space goes "
+                            "back to cursor mode.");
+            break;
+        case 1: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
+        case 5:
+            lines.push_back("Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  Hold "
+                            "Shift and press Enter to begin the mission.");
+            break;
+        case 2:
+            lines.push_back("Creation menu: Up and Down choose an entry, Enter changes it.  Escape goes to the "
+                            "last entry.");
+            break;
+        case 4:
+            lines.push_back("Upgrade menu: Up and Down choose an upgrade, Enter tells its price, Shift and Enter "
+                            "buys it.  Escape goes to the last entry.");
+            break;
+        default: break;
+    }
+    if (board) {
+        lines.push_back("N selects the next hero.  Z lists your heroes, X the enemies, C the furniture.");
+        lines.push_back("H tells how your heroes are.  T tells where the mission stands.");
+        lines.push_back("V tells of the enemy under the cursor, M of the plans of the enemies on its tile.");
+        lines.push_back("Hold Shift and press E to end the turn.");
+    } else {
+        lines.push_back("Home and End go to the first and the last entry.  R reads the entry again.");
+    }
+    lines.push_back("L opens the log box.");
+    lines.push_back("Right bracket or period goes back through what was said, left bracket or comma comes "
+                    "forward; with Shift, five at a time.");
+    lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
+    lines.push_back("Page Up and Page Down change the speech rate, Tab the speech channel.");
+    lines.push_back("F7 and F8 make the sounds quieter and louder.");
+    lines.push_back("Up and Down read this help, Escape closes it.");
+    return lines;
+}
+
+void Game::openhelp() {
+    historypos = 0;  // like any key but the review keys
+    helptext = helplines();
+    helpopen = true;
+    helpreading.readfirst();
+    readaloud(helptext.front());
+}
+
+bool Game::helpkey(int keycode, int shift) {
+    if (isreadingkey(keycode)) {
+        const int line = helpreading.move(keycode, static_cast<int>(helptext.size()));
+        if (line >= 0) readaloud(helptext[static_cast<size_t>(line)]);
+        return true;
+    }
+    if (keycode == keyf1 && shift == 0) return false;  // read again from its first line
+    helpopen = false;
+    if (keycode != keyescape || shift != 0) return false;  // any other key closes it and acts as well
+    playsound("/sounds/Menu/previous.wav");
+    return true;
+}
