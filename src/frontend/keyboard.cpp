@@ -85,10 +85,13 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     // 2. Any other key ends the review.
     historypos = 0;
 
-    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well.
+    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well,
+    // and an open box closes last, as its own Escape would.
+    bool leaving = false;
     if (KeyCode == keyescape && Shift == shiftmask) {
         keytaken = true;
-        closeboxes();
+        leaving = true;
+        restorecampaign();  // a test mission left this way gives the player's roster back too
         menu = 1;
         menupos = 1;
         lookmode = 0;
@@ -122,6 +125,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     if (ismenukey(KeyCode) && menu != 0) {
         keytaken = true;
         menus(KeyCode, Shift);
+        if (leaving) closeboxes();
         return;
     }
 

@@ -79,6 +79,7 @@ void Game::mainmenu(int KeyCode, int) {
                 sayit("Test mission where you control 2 established heroes against many foes.");
                 return;
             }
+            keepcampaign();  // the test mission writes its own heroes over the roster
             menu = 0;
             menupos = 0;
             mission = 0;
@@ -131,6 +132,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
                 return;  // a debt of points opens nothing to spend
             }
             selected = s;
+            showselected();
             menu = 4;
             menupos = 0;
             sayit("Spend your points.");

@@ -86,6 +86,11 @@ void Game::Command3_Click() {
     drawscreen();
 }
 
+// A slot that holds no hero leaves the button as it was: an empty caption would tell an onlooker nothing.
+void Game::showselected() {
+    if (selected >= 1 && selected < tableslots && Mob[selected].aliance == 1) Command3.caption = Mob[selected].name;
+}
+
 void Game::holder_Timer() {
     holder.interval = 0;
     window.settimer(holder.enabled, 0);

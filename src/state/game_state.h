@@ -118,6 +118,11 @@ public:
     std::string objective;
     std::string stext;
     int bonus1 = 1, bonus2 = 1, bonus3 = 1;
+    // The campaign as the test mission found it, put back when that mission ends in any way.
+    bool campaignkept = false;
+    std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
+    int keptmission = 0;
+    int keptselected = 1;
 
     // The front end's position.
     int menu = 1;
@@ -205,6 +210,7 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void showselected();  // the hero button names the selected hero
     void holder_Timer();
     void hold(double Seconds);
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
@@ -351,6 +357,9 @@ public:
     void mission2();
     void mission3();
     void endcheck();
+    // campaign/kept_campaign.cpp: the test mission borrows the roster and gives it back.
+    void keepcampaign();
+    void restorecampaign();  // does nothing when nothing is kept
 
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
     void readaloud(const std::string& text) override;
