@@ -1,17 +1,11 @@
 // The Creation menu: naming a new vigilante, its gender and three bonuses, and recruiting it.
-#include <cctype>
-
+#include "frontend/casefold.h"
 #include "frontend/menu_tables.h"
 #include "state/game_state.h"
 
 namespace {
 
 constexpr int keyenter = 13;
-
-std::string uppercase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // A name keeps no blanks; nor any control character, since a line break in a name would split its
 // line of the saved game and spoil the file.
@@ -89,7 +83,7 @@ void Game::finishcreation() {
     MobRecord& m = Mob[creating];
     int count = 0;
     for (int s = 1; s <= 3; s++)
-        if (uppercase(Mob[s].name) == uppercase(m.name)) count++;  // the vigilante's own slot counts too
+        if (foldcase(Mob[s].name) == foldcase(m.name)) count++;  // the vigilante's own slot counts too
     if (count >= 2) {
         sayit("This name has already been used.");
         return;
