@@ -235,6 +235,9 @@ public:
     void changerate(int step);
     void nextchannel();
     void closeboxes();  // Shift+Escape leaves an open story or log box
+    // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
+    void heroreport();
+    void missionreport();
     bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
 
     // --- frontend/menus.cpp ---
