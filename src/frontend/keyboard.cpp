@@ -7,7 +7,7 @@ constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keye
 constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int keydelete = 46;
 constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
-constexpr int keyH = 72, keyT = 84;
+constexpr int keyH = 72, keyT = 84, keyF7 = 118, keyF8 = 119;
 constexpr int keypadplus = 107, keypadminus = 109;
 constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
 
@@ -175,6 +175,8 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keytab: keytaken = true; nextchannel(); return;
         case keyH: keytaken = true; heroreport(); return;
         case keyT: keytaken = true; missionreport(); return;
+        case keyF7: keytaken = true; changesoundlevel(-1); return;
+        case keyF8: keytaken = true; changesoundlevel(1); return;
         default: return;
     }
 }

@@ -37,6 +37,7 @@ void Game::Form_Load() {
 
     // 6. Settings.
     readprogress();
+    readsoundsettings();
 
     // 7. Game state and the controls as the window opens.
     selected = 1;

@@ -33,6 +33,7 @@ constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; sl
 constexpr int abilityslots = 100;
 constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
 constexpr int historyslots = 1000;
+constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
 
 // ---------------------------------------------------------------------------------------------
 // 1. Records
@@ -156,6 +157,8 @@ public:
     int soundcount = 49;
     int nextbuffer = 0;
     int loadtype = 8;
+    // The player's level for every sound, 0 to 10 (full volume), apart from the voice's volume.
+    int soundlevel = 10;
 
     // Settings and constants.
     std::string version = "0.1 testing 3";
@@ -185,6 +188,8 @@ public:
     // --- state/files.cpp: progress.ini, game.sav, debuglog.txt ---
     void saveprogress();
     void readprogress();  // start-up: only when the file exists and holds three numbers
+    void savesoundsettings();  // sound.ini: the sound level
+    void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
     void savegame(const std::string& tempm);
     void loadgame(const std::string& tempm);
     void debuglog(const std::string& line);
@@ -234,6 +239,7 @@ public:
     void nextenemyhere();
     void changerate(int step);
     void nextchannel();
+    void changesoundlevel(int step);  // F7 and F8 (frontend/sound_level.cpp)
     void closeboxes();  // Shift+Escape leaves an open story or log box
     // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
     void heroreport();
