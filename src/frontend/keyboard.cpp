@@ -7,7 +7,7 @@ constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keye
 constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int keydelete = 46;
 constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
-constexpr int keyH = 72, keyT = 84, keyF7 = 118, keyF8 = 119;
+constexpr int keyH = 72, keyT = 84, keyF7 = 118, keyF8 = 119, keyend = 35, keyhome = 36;
 constexpr int keypadplus = 107, keypadminus = 109;
 constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
 
@@ -177,6 +177,15 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keyT: keytaken = true; missionreport(); return;
         case keyF7: keytaken = true; changesoundlevel(-1); return;
         case keyF8: keytaken = true; changesoundlevel(1); return;
+        case keyhome:
+        case keyend:
+            // An open box that has the focus reads itself with these keys; the menu under it waits.
+            if (menu == 0 || (focus == Focus::storylabel && storylabel.visible) ||
+                (focus == Focus::Summarylabel && Summarylabel.visible))
+                return;
+            keytaken = true;
+            menuend(KeyCode == keyend);
+            return;
         default: return;
     }
 }

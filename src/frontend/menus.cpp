@@ -30,6 +30,12 @@ void Game::cycleme(int KeyCode, int, int temp, int flock) {
     }
 }
 
+// The first or the last entry, reached and spoken as an arrow reaches it from a menu just opened.
+void Game::menuend(bool last) {
+    menupos = 0;
+    menus(last ? keyup : keydown, 0);
+}
+
 int Game::menuentries() const {
     switch (menu) {
         case 1: return mainentries;

@@ -250,6 +250,7 @@ public:
     void menus(int KeyCode, int Shift);
     void cycleme(int KeyCode, int Shift, int temp, int flock);
     int menuentries() const;  // the number of entries of the open menu
+    void menuend(bool last);  // Home and End: the first or the last entry
     void mainmenu(int KeyCode, int Shift);
     void hideoutmenu(int KeyCode, int Shift);
     void optionsmenu(int KeyCode, int Shift);
