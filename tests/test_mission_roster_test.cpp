@@ -47,7 +47,8 @@ TEST(TestMissionRoster, left_with_shift_escape_the_hideout_still_holds_the_playe
     TempFolder dir;
     writesave(dir, 1, {vigilante("Ann", 2, 3)});
     const std::string heard = transcript(std::string(loadfrommain) + testmissiondetour + "Down\nUp\n", dir.path);
-    const std::string ending = say("Main menu") + say("Exit the game") + arrows + say("Load saved game") + arrows + say("About") + arrows +
+    const std::string ending = say("Main menu") + say("Exit the game") + arrows + say("Load saved game") + arrows +
+                               say("About") + arrows +
                                say("Test mission where you control 2 established heroes against many foes.") +
                                arrows + say("Start new game") + enter + say("Welcome to your hideout.") + arrows +
                                say("Ann has 3 upgrade points.  Press Enter to spend them.") + arrows +

@@ -17,7 +17,7 @@ constexpr Pairs oddpairs[] = {{0x0139, 0x0148}, {0x0179, 0x017E}, {0x04C1, 0x04C
 char32_t fold(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c < 0x80) return c;
-    if ((c >= 0x00C0 && c <= 0x00DE && c != 0x00D7)) return c + 32;  // Latin-1, not the multiplication sign
+    if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) return c + 32;  // Latin-1, not the multiplication sign
     if (c == 0x00B5) return 0x03BC;                                   // the micro sign is a small mu
     if (c == 0x0178) return 0x00FF;
     if (c == 0x017F) return U's';                                     // long s
@@ -66,7 +66,11 @@ std::string foldcase(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         bool valid = length > 0 && i + static_cast<size_t>(length) <= text.size();
         char32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
         for (int k = 1; valid && k < length; k++) {
