@@ -126,6 +126,17 @@ TEST(TestMissionRoster, a_lost_test_mission_gives_the_roster_back) {
     EXPECT_EQ(g.Mob[1].upgradepoints, 4);
 }
 
+TEST(HeroButton, names_a_vigilante_once_recruited) {
+    Harness h;
+    Game& g = h.start();
+    h.window.answer = [](const std::string&, const std::string&) { return std::string("Kara"); };
+    press(h, {"Down", "Enter", "Enter", "Enter"});  // the Hideout, the first place: the Creation menu
+    EXPECT_EQ(g.Command3.caption, "Batman");       // nobody is recruited yet
+    press(h, {"Enter", "Enter", "Escape", "Enter"});
+    ASSERT_EQ(g.Mob[1].aliance, 1);
+    EXPECT_EQ(g.Command3.caption, "Kara");
+}
+
 TEST(HeroButton, names_the_selected_hero_after_n_a_knock_out_and_a_mission_start) {
     Harness h;
     Game& g = testmissionwithann(h);

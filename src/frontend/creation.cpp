@@ -109,4 +109,5 @@ void Game::finishcreation() {
     sayit(m.name + " recruited.  Back at the hideout.");
     menu = 5;
     menupos = 0;
+    showselected();  // the place chosen in the Hideout holds a vigilante now
 }
