@@ -152,6 +152,10 @@ std::string soundness(const Game& g, int lastkey) {
         return "menupos " + std::to_string(g.menupos) + " after a step in the options menu of " +
                std::to_string(g.List2.count()) + " lines";
     if (g.historypos < 0 || g.historypos > 999) return "historypos " + std::to_string(g.historypos);
+    if (g.soundlevel < 0 || g.soundlevel > soundlevels) return "sound level " + std::to_string(g.soundlevel);
+    // The roster lent to the test mission is back as soon as that mission is over.
+    if (g.campaignkept && g.menu != 0 && g.menu != 3)
+        return "the roster is still lent out in menu " + std::to_string(g.menu);
     if (!g.history[0].empty()) return "history slot 0 was written";
     if (g.speechmode < 0 || g.speechmode > 3) return "speechmode " + std::to_string(g.speechmode);
     if (g.sapirate < 1 || g.sapirate > 10) return "sapirate " + std::to_string(g.sapirate);

@@ -222,3 +222,36 @@ TEST(Creation, the_next_hero_key_does_not_move_the_creation_to_another_vigilante
     EXPECT_EQ(g.Mob[2].name, "Rook") << recorded(h);
     EXPECT_EQ(g.Mob[2].aliance, 1);
 }
+
+// Letters beyond ASCII: each pair differs only in case, and the last ones name different people.
+TEST(Creation, names_in_other_alphabets_are_compared_without_regard_to_case) {
+    struct Case {
+        const char* recruited;
+        const char* typed;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"jos\u00e9", "JOS\u00c9", true},                                   // Latin-1
+        {"\u00c6sa\u00f8", "\u00e6SA\u00d8", true},                         // Latin-1, æ and ø
+        {"\u0141ukasz\u017b", "\u0142UKASZ\u017c", true},                   // Latin Extended-A, Ł and Ż
+        {"\u0110\u1ea0i", "\u0111\u1ea1I", true},                           // Vietnamese: Đ and Ạ
+        {"\u0391\u03b8\u03b7\u03bd\u03ac", "\u03b1\u0398\u0397\u039d\u0386", true},  // Greek, with an accent
+        {"\u041c\u0430\u0448\u0430\u0401", "\u043c\u0410\u0428\u0410\u0451", true},  // Cyrillic, with Ё
+        {"Stra\u00dfe", "STRA\u1e9eE", true},                               // capital sharp s
+        {"jos\u00e9", "JOSE", false},                                       // an accent is not a case
+        {"\u0430\u0431", "ab", false},                                      // Cyrillic a is not Latin a
+        {"Ren\xE9", "REN\xC9", false},                                      // bytes that are not UTF-8 stay as they are
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Game& g = h.start();
+        writesave(h.folder, 2, {vigilante(c.recruited, 1, 0)});
+        h.window.answer = [&c](const std::string&, const std::string&) { return c.typed; };
+        press(h, {"Down", "Down", "Down", "Down", "Enter", "Down", "Down", "Enter", "Enter", "Enter", "Escape",
+                  "Enter"});
+        EXPECT_EQ(g.Mob[2].name, c.typed);
+        EXPECT_EQ(h.lines("say").back(), c.refused ? "This name has already been used."
+                                                   : std::string(c.typed) + " recruited.  Back at the hideout.")
+            << c.typed;
+    }
+}

@@ -215,4 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgressRead,
                                            ProgressCase{" -1 \r\n 5 \r\n 5 \r\n", 0, 2, 0},
                                            ProgressCase{" 4 \r\n 5 \r\n 5 \r\n", 0, 2, 0},
                                            ProgressCase{" 1 \r\n 0 \r\n 5 \r\n", 0, 2, 0},
-                                           ProgressCase{" 1 \r\n 11 \r\n 5 \r\n", 0, 2, 0}));
+                                           ProgressCase{" 1 \r\n 11 \r\n 5 \r\n", 0, 2, 0},
+                                           // Rounded down first, then held to the ranges.
+                                           ProgressCase{" 3.9 \r\n 10.5 \r\n 4 \r\n", 3, 10, 4},
+                                           ProgressCase{" 1 \r\n 0.5 \r\n 4 \r\n", 0, 2, 0},
+                                           ProgressCase{" 1 \r\n 11 \r\n 4 \r\n", 0, 2, 0},
+                                           ProgressCase{" 1 \r\n 5 \r\n 4.5 \r\n", 0, 2, 0}));

@@ -120,7 +120,7 @@ TEST(OneKeyOneAction, n_with_the_options_list_focused_selects_one_hero) {
     press(h, {"N"});
     EXPECT_EQ(g.selected, 2);
     EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Bob selected at location B 1."});
-    EXPECT_EQ(g.Command3.caption, "Batman");  // the list's own next-hero did not run as well
+    EXPECT_EQ(g.Command3.caption, "Bob");  // the list's own next-hero would have gone on to Cid
 }
 
 TEST(OneKeyOneAction, control_silences_in_both_handlers_and_other_keys_reach_the_box_untouched) {
@@ -143,7 +143,7 @@ TEST(OneKeyOneAction, shift_escape_closes_an_open_box_and_opens_the_main_menu) {
     openbox(g, g.Summarylabel);
     h.recorder.clear();
     press(h, {"Shift+Escape"});
-    EXPECT_EQ(recorded(h), previous + say("Main menu") + say("Exit the game"));
+    EXPECT_EQ(recorded(h), say("Main menu") + say("Exit the game") + previous);  // the box closes last
     EXPECT_FALSE(g.Summarylabel.visible);
     EXPECT_EQ(g.focus, Focus::window);
     EXPECT_EQ(g.menu, 1);

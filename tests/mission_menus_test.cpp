@@ -27,7 +27,7 @@ const std::string back = say("Main menu") + say("Exit the game");
 TEST(TestMission, shift_escape_closes_the_opening_story_and_returns_to_the_main_menu) {
     TempFolder dir;
     EXPECT_EQ(transcript(std::string(starttest) + "Shift+Escape\nDown\n", dir.path),
-              heardstart + previous + back + arrows + say("Start new game"));
+              heardstart + back + previous + arrows + say("Start new game"));
 }
 
 TEST(TestMission, escape_closes_the_story_and_the_board_starts_in_cursor_mode) {

@@ -248,6 +248,18 @@ TEST_F(MissionTest, second_mission_moves_only_hero_a_and_third_replays_it_with_t
     expectenemies(g, 4, meeting);
     expectabilities(g.Mob[7], lista);
     EXPECT_EQ(g.storylabel.text.rfind("In a secluded room of the hideout, Kara", 0), 0u);
+    // Each paragraph begins with its own words, the empty line before it.
+    const std::vector<std::string> beginnings = {
+        "In a secluded room of the hideout,", "Dosavic, the mob boss, has called for a meeting",
+        "Kara sits on the edge of a balcony,", "If Kara is going to get any into", "Several mobsters sit at a table,",
+        "Crash!  "};
+    size_t from = 0;
+    for (size_t k = 0; k < beginnings.size(); k++) {
+        EXPECT_EQ(g.storylabel.text.str().compare(from, beginnings[k].size(), beginnings[k]), 0) << "paragraph " << k + 1;
+        from = g.storylabel.text.find("\r\n\r\n", from);
+        if (from == std::string::npos) break;
+        from += 4;
+    }
     EXPECT_NE(g.storylabel.text.find("\r\n\r\nIf Kara is going to get any into from the men inside, she's going to "
                                      "have to act now, and get out before too many more show up.\r\n\r\n"),
               std::string::npos);

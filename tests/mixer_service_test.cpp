@@ -45,6 +45,39 @@ TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
     EXPECT_TRUE(std::filesystem::exists(data.path + "/debuglog.txt") == false);
 }
 
+// F7 lowers every sound of the game by 5 decibels a step, its own menu sound first; F8 raises it again.
+TEST(MixerSound, TheSoundLevelKeysAreHeardInTheMenuSoundAtTheNewLevel) {
+    DiskAudio audio;
+    TempFolder data;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    auto sound = makemixersound();
+    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    game.random.seed(1);
+    game.Form_Load();
+    ASSERT_FALSE(window.ended) << "the sound device did not open";
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
+    // The loudest sample of what one action plays, once its sound (0.18 seconds) is over.
+    auto loudest = [&](auto action) {
+        const size_t before = audio.captured().size();
+        action();
+        EXPECT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200 / 2; }));
+        return peaks(audio.captured(), before - before % 4).first;
+    };
+    constexpr int f7 = 118, f8 = 119;
+    const int full = loudest([&] { game.playsound("/sounds/menu/arrows.wav"); });
+    ASSERT_GT(full, 32767 / 10);
+    const struct {
+        int key;
+        double share;
+    } steps[] = {{f7, 0.562}, {f7, 0.316}, {f8, 0.562}, {f8, 1}, {f8, 1}};
+    for (const auto& step : steps)
+        EXPECT_NEAR(loudest([&] { game.keypress(step.key, 0); }), full * step.share, full * 0.03 + 2) << step.share;
+    EXPECT_EQ(data.read("sound.ini"), " 10 \r\n");
+}
+
 TEST(MixerSound, VolumeAndPanBecomeLinearGainsOnEachSide) {
     const struct {
         int volume, pan;

@@ -21,6 +21,11 @@ TEST(ScriptLines, keys_with_modifiers_in_any_order) {
         {"   ", ScriptLine::skip, 0, 0},          {" \t ", ScriptLine::skip, 0, 0},
         {"Shift+", ScriptLine::unknown, 0, 0},    {"Enterr", ScriptLine::unknown, 0, 0},
         {"enter", ScriptLine::unknown, 0, 0},     {"Enter\r", ScriptLine::key, 13, 0},
+        {"Home", ScriptLine::key, 36, 0},         {"Shift+End", ScriptLine::key, 35, 1},
+        {"F1", ScriptLine::key, 112, 0},          {"F7", ScriptLine::key, 118, 0},
+        {"Ctrl+F12", ScriptLine::key, 123, 2},    {"F13", ScriptLine::unknown, 0, 0},
+        {"F0", ScriptLine::unknown, 0, 0},        {"F07", ScriptLine::unknown, 0, 0},
+        {"F", ScriptLine::key, 70, 0},            {"F1x", ScriptLine::unknown, 0, 0},
     };
     for (const Case& c : cases) {
         const ScriptLine parsed = parsescriptline(c.line);

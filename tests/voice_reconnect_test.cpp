@@ -14,7 +14,7 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
     VoiceGame voice;
     ASSERT_EQ(voice.game->sapiok, 1);
     voice.game->changerate(1);  // rate 3, which the daemon must be told again
-    ASSERT_TRUE(daemon.received("SET SELF RATE -56"));
+    ASSERT_TRUE(daemon.received("SET SELF RATE 30"));
 
     daemon.stop();
     voice.game->sayit("Nobody hears this.");
@@ -34,7 +34,7 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
     EXPECT_TRUE(heard) << daemon.log();
     EXPECT_LT(slowest, keyheld);
     EXPECT_GE(voice.loggederrors(), 1u);  // the text that met the stopped daemon
-    EXPECT_TRUE(daemon.received("SET SELF RATE -56"));
+    EXPECT_TRUE(daemon.received("SET SELF RATE 30"));
     // Once back, nothing more is logged.
     const size_t errors = voice.loggederrors();
     voice.game->sayit("And this.");

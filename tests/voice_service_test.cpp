@@ -24,7 +24,7 @@ TEST(SpeechdVoice, WelcomeIsQueuedWithPriorityMessageAtRateTwo) {
     VoiceGame voice;
     EXPECT_EQ(voice.game->sapiok, 1);
     EXPECT_TRUE(daemon.queued(welcome));
-    EXPECT_TRUE(daemon.received("SET SELF RATE -78"));
+    EXPECT_TRUE(daemon.received("SET SELF RATE 20"));  // rate 2, two steps above the normal speed
     // Start-up opens the voice twice; the second open keeps the one connection.
     const std::string log = daemon.log();
     size_t clients = 0;
@@ -89,15 +89,15 @@ TEST(SpeechdVoice, ANameThatIsNotUtf8IsStillSpoken) {
     EXPECT_TRUE(v.daemon.queued("Ren\xEF\xBF\xBD is ready."));
 }
 
-TEST(SpeechdVoice, RatesOneToTenSpanTheDaemonsScale) {
+TEST(SpeechdVoice, RatesOneToTenAreTenStepsAboveTheNormalSpeed) {
     OpenedVoice v;
     ASSERT_TRUE(v.opened);
     const struct {
         int rate;
         const char* sent;
-    } cases[] = {{1, "-100"}, {3, "-56"}, {5, "-11"}, {6, "11"}, {10, "100"}, {0, "-100"}, {12, "100"}};
+    } cases[] = {{1, "10"}, {2, "20"}, {5, "50"}, {9, "90"}, {10, "100"}, {0, "0"}, {12, "100"}, {10, "100"}};
     for (const auto& c : cases) {
-        // Looked for after the rate before it: 0 and 12 send what 1 and 10 sent earlier.
+        // Looked for after the rate before it: 12 and the second 10 send what 10 sent earlier.
         const size_t from = v.daemon.log().size();
         std::string error;
         EXPECT_TRUE(v.voice->setrate(c.rate, error)) << c.rate << ": " << error;
@@ -105,6 +105,30 @@ TEST(SpeechdVoice, RatesOneToTenSpanTheDaemonsScale) {
             return v.daemon.log().find(std::string("DATA:|SET SELF RATE ") + c.sent + "\r\n", from) != std::string::npos;
         })) << c.rate;
     }
+}
+
+// The rate keys of the game reach the daemon as ten of its steps for each of the game's.
+TEST(SpeechdVoice, PageUpAndPageDownMoveTheDaemonsRateTenStepsAtATime) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready) << daemon.log();
+    ScopedEnv address("SPEECHD_ADDRESS", daemon.address());
+    VoiceGame voice;
+    ASSERT_EQ(voice.game->sapiok, 1);
+    constexpr int pageup = 33, pagedown = 34;
+    const struct {
+        int key;
+        const char* sent;
+    } steps[] = {{pageup, "30"}, {pageup, "40"}, {pagedown, "30"}, {pagedown, "20"}, {pagedown, "10"},
+                 {pagedown, "10"}};
+    for (const auto& step : steps) {
+        const size_t from = daemon.log().size();
+        voice.game->keypress(step.key, 0);
+        EXPECT_TRUE(waituntil([&] {
+            return daemon.log().find(std::string("DATA:|SET SELF RATE ") + step.sent + "\r\n", from) !=
+                   std::string::npos;
+        })) << step.sent;
+    }
+    EXPECT_EQ(voice.folder.read("progress.ini"), " 0 \r\n 1 \r\n 0 \r\n");
 }
 
 TEST(SpeechdVoice, NoDaemonMeansNoVoiceAndTheTitleShowsTheText) {

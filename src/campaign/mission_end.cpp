@@ -27,6 +27,7 @@ void Game::endcheck() {
         if (mission == 0) mission0end();
         if (mission == 1) mission1end();
         if (mission == 2) mission2end();
+        restorecampaign();  // after the closing story, which names the test mission's heroes
         return;
     }
     if (!inthefight(1)) {
@@ -34,6 +35,7 @@ void Game::endcheck() {
         window.msgbox("Mission failed!", "Defeat");
         menu = 1;
         menupos = 0;
+        restorecampaign();
     }
 }
 

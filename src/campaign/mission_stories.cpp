@@ -31,8 +31,8 @@ const std::vector<std::string> poolhallmeeting = {
     "Dosavic, the mob boss, has called for a meeting of his lieutenants.  They are to gather at a pool hall on "
     "the west edge of town.  Such meetings are rare, and never held without reason.  The mob must be planning "
     "something big.",
-    "$A sits on the edge of a balcony across the street, watching the pool hall.  Car after car pulls up, and "
-    "more guards take their places at the door.  Below $AHIM, the security grows tighter by the minute.",
+    "$A sits on the edge of a balcony, across the street from the pool hall, and watches.  Car after car pulls "
+    "up, and more guards take their places at the door.  Below $AHIM, the security grows tighter by the minute.",
     "If $A is going to get any into from the men inside, $AHE's going to have to act now, and get out before "
     "too many more show up.",
     "Several mobsters sit at a table, smoking and talking in low voices.  Outside, a bottle breaks, followed by "

@@ -15,6 +15,7 @@ void Game::nexthero() {
     for (int i = selected + 1; i <= mobcount && i < tableslots; i++) {
         if (!livinghero(Mob[i])) continue;
         selected = i;
+        showselected();
         if (cursora == Mob[i].a && cursorb == Mob[i].b)
             sayit(Mob[i].name + " selected at this location.");
         else
@@ -26,6 +27,7 @@ void Game::nexthero() {
     for (int i = 1; i <= selected - 1 && i < tableslots; i++) {
         if (!livinghero(Mob[i])) continue;
         selected = i;
+        showselected();
         sayit(Mob[i].name + " selected.");
         listoptions(0);
         drawscreen();

@@ -1,6 +1,5 @@
 // The Creation menu: naming a new vigilante, its gender and three bonuses, and recruiting it.
-#include <cctype>
-
+#include "frontend/casefold.h"
 #include "frontend/menu_tables.h"
 #include "state/game_state.h"
 #include "state/textlimits.h"
@@ -8,11 +7,6 @@
 namespace {
 
 constexpr int keyenter = 13;
-
-std::string uppercase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // A name keeps no blanks; nor any control character, since a line break in a name would split its
 // line of the saved game and spoil the file. It keeps its first `namelimit` characters: every key
@@ -94,7 +88,7 @@ void Game::finishcreation() {
     MobRecord& m = Mob[creating];
     int count = 0;
     for (int s = 1; s <= 3; s++)
-        if (uppercase(Mob[s].name) == uppercase(m.name)) count++;  // the vigilante's own slot counts too
+        if (foldcase(Mob[s].name) == foldcase(m.name)) count++;  // the vigilante's own slot counts too
     if (count >= 2) {
         sayit("This name has already been used.");
         return;
@@ -120,4 +114,5 @@ void Game::finishcreation() {
     sayit(m.name + " recruited.  Back at the hideout.");
     menu = 5;
     menupos = 0;
+    showselected();  // the place chosen in the Hideout holds a vigilante now
 }

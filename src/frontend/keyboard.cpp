@@ -7,6 +7,7 @@ constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keye
 constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int keydelete = 46;
 constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
+constexpr int keyH = 72, keyT = 84, keyF7 = 118, keyF8 = 119, keyend = 35, keyhome = 36;
 constexpr int keypadplus = 107, keypadminus = 109, keyf1 = 112;
 constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
 
@@ -96,10 +97,13 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     // 2. Any other key ends the review.
     historypos = 0;
 
-    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well.
+    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well,
+    // and an open box closes last, as its own Escape would.
+    bool leaving = false;
     if (KeyCode == keyescape && Shift == shiftmask) {
         keytaken = true;
-        closeboxes();
+        leaving = true;
+        restorecampaign();  // a test mission left this way gives the player's roster back too
         menu = 1;
         menupos = 1;
         lookmode = 0;
@@ -133,6 +137,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     if (ismenukey(KeyCode) && menu != 0) {
         keytaken = true;
         menus(KeyCode, Shift);
+        if (leaving) closeboxes();
         return;
     }
 
@@ -179,6 +184,19 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keypageup: keytaken = true; changerate(1); return;
         case keypagedown: keytaken = true; changerate(-1); return;
         case keytab: keytaken = true; nextchannel(); return;
+        case keyH: keytaken = true; heroreport(); return;
+        case keyT: keytaken = true; missionreport(); return;
+        case keyF7: keytaken = true; changesoundlevel(-1); return;
+        case keyF8: keytaken = true; changesoundlevel(1); return;
+        case keyhome:
+        case keyend:
+            // An open box that has the focus reads itself with these keys; the menu under it waits.
+            if (menu == 0 || (focus == Focus::storylabel && storylabel.visible) ||
+                (focus == Focus::Summarylabel && Summarylabel.visible))
+                return;
+            keytaken = true;
+            menuend(KeyCode == keyend);
+            return;
         default: return;
     }
 }

@@ -29,6 +29,12 @@ void Game::cycleme(int KeyCode, int, int temp, int flock) {
     }
 }
 
+// The first or the last entry, reached and spoken as an arrow reaches it from a menu just opened.
+void Game::menuend(bool last) {
+    menupos = 0;
+    menus(last ? keyup : keydown, 0);
+}
+
 int Game::menuentries() const {
     switch (menu) {
         case 1: return mainentries;
@@ -78,6 +84,7 @@ void Game::mainmenu(int KeyCode, int) {
                 sayit("Test mission where you control 2 established heroes against many foes.");
                 return;
             }
+            keepcampaign();  // the test mission writes its own heroes over the roster
             menu = 0;
             menupos = 0;
             mission = 0;
@@ -130,6 +137,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
                 return;  // a debt of points opens nothing to spend
             }
             selected = s;
+            showselected();
             menu = 4;
             menupos = 0;
             sayit("Spend your points.");

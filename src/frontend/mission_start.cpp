@@ -54,5 +54,6 @@ void Game::startusout() {
         for (int z = mobcount; z >= 1; z--)
             if (Mob[z].health > 0 && Mob[z].aliance == 1) selected = z;
     }
+    showselected();
     listoptions(0);
 }

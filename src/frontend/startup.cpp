@@ -37,6 +37,7 @@ void Game::Form_Load() {
 
     // 6. Settings.
     readprogress();
+    readsoundsettings();
 
     // 7. Game state and the controls as the window opens.
     selected = 1;
@@ -92,6 +93,11 @@ void Game::Command3_Click() {
     Command3.caption = Mob[selected].name;
     listoptions(0);
     drawscreen();
+}
+
+// A slot that holds no hero leaves the button as it was: an empty caption would tell an onlooker nothing.
+void Game::showselected() {
+    if (selected >= 1 && selected < tableslots && Mob[selected].aliance == 1) Command3.caption = Mob[selected].name;
 }
 
 void Game::holder_Timer() {

@@ -19,6 +19,7 @@ void Game::endturn() {
     // 3. The lowest living hero acts first in the new turn.
     for (int z = mobcount; z >= 1; z--)
         if (living(z) && Mob[z].aliance == 1) selected = z;
+    showselected();
 
     // 4.
     list1additem("-End of turn number " + numtext(turn) + ".");

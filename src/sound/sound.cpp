@@ -1,4 +1,5 @@
 // Playing a sound effect: the rotation of sound slots, loading, volume and pan.
+#include <algorithm>
 #include <string>
 
 #include "sound/soundpath.h"
@@ -13,6 +14,8 @@ std::string trimmed(const std::string& text) {
 }
 
 constexpr int soundslots = 50;
+constexpr double minimumvolume = -5000;  // hundredths of a decibel below full volume
+constexpr double levelstep = 500;        // 5 decibels a sound level
 
 }  // namespace
 
@@ -30,6 +33,10 @@ void Game::makesound(const std::string& tempm, double tempv, double tempp, doubl
     if (bufferindex < 0 || bufferindex >= soundslots) return;
     std::string path = tempm;
     setsound(bufferindex, path);
+    // The player's sound level lowers every volume the game asks for, down to the quietest there is;
+    // a volume outside the device's range still changes nothing.
+    if (tempv >= minimumvolume && tempv <= 0)
+        tempv = std::max(minimumvolume, tempv - (soundlevels - soundlevel) * levelstep);
     setvol(bufferindex, tempv);
     setpan(bufferindex, tempp);
     // A slot that never held a sound has nothing to play; that is not the player's concern.

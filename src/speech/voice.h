@@ -13,7 +13,7 @@ public:
     // Returns the failures to log, none when all is well: this text's when it cannot be handed
     // over, and those of earlier texts found since the last call on their way to the engine.
     virtual std::vector<std::string> speak(const std::string& text) = 0;
-    // Speaking rate 1 (slow) to 10 (fast).
+    // Speaking rate on the voice's own scale: 0 the normal speed, 1 to 10 faster and faster.
     virtual bool setrate(int rate, std::string& error) = 0;
 };
 

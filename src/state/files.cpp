@@ -92,6 +92,16 @@ void Game::readprogress() {
     if (sapiok == 1) voice.setrate(sapirate, error);
 }
 
+// Our own settings, beside progress.ini, whose three lines stay as the game has always written them.
+void Game::savesoundsettings() { replacefile(datapath + "/sound.ini", formatsoundsettings(soundlevel)); }
+
+void Game::readsoundsettings() {
+    std::string content;
+    int level = soundlevels;
+    if (readwhole(readpath(datapath, apppath, "sound.ini"), content, savelimit) && parsesoundsettings(content, level))
+        soundlevel = level;
+}
+
 void Game::savegame(const std::string& tempm) {
     SaveData data;
     data.mission = mission;

@@ -37,6 +37,7 @@ constexpr int abilityslots = 100;
 constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
 constexpr int historyslots = 1000;
 constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
+constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
 
 // ---------------------------------------------------------------------------------------------
 // 1. Records
@@ -123,6 +124,11 @@ public:
     std::string objective;
     std::string stext;
     int bonus1 = 1, bonus2 = 1, bonus3 = 1;
+    // The campaign as the test mission found it, put back when that mission ends in any way.
+    bool campaignkept = false;
+    std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
+    int keptmission = 0;
+    int keptselected = 1;
 
     // The front end's position.
     int menu = 1;
@@ -156,6 +162,8 @@ public:
     int soundcount = 49;
     int nextbuffer = 0;
     int loadtype = 8;
+    // The player's level for every sound, 0 to 10 (full volume), apart from the voice's volume.
+    int soundlevel = 10;
 
     // Settings and constants.
     std::string version = "0.1 testing 3";
@@ -185,6 +193,8 @@ public:
     // --- state/files.cpp: progress.ini, game.sav, debuglog.txt ---
     void saveprogress();
     void readprogress();  // start-up: only when the file exists and holds three numbers
+    void savesoundsettings();  // sound.ini: the sound level
+    void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
     void savegame(const std::string& tempm);
     void loadgame(const std::string& tempm);
     void debuglog(const std::string& line);
@@ -212,6 +222,7 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void showselected();  // the hero button names the selected hero
     void holder_Timer();
     void hold(double Seconds);
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
@@ -238,7 +249,11 @@ public:
     void nextenemyhere();
     void changerate(int step);
     void nextchannel();
+    void changesoundlevel(int step);  // F7 and F8 (frontend/sound_level.cpp)
     void closeboxes();  // Shift+Escape leaves an open story or log box
+    // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
+    void heroreport();
+    void missionreport();
     bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
 
     // --- frontend/box_keys.cpp: the boxes that read themselves, line by line ---
@@ -264,6 +279,7 @@ public:
     void menus(int KeyCode, int Shift);
     void cycleme(int KeyCode, int Shift, int temp, int flock);
     int menuentries() const;  // the number of entries of the open menu
+    void menuend(bool last);  // Home and End: the first or the last entry
     void mainmenu(int KeyCode, int Shift);
     void hideoutmenu(int KeyCode, int Shift);
     void optionsmenu(int KeyCode, int Shift);
@@ -380,6 +396,9 @@ public:
     void mission2();
     void mission3();
     void endcheck();
+    // campaign/kept_campaign.cpp: the test mission borrows the roster and gives it back.
+    void keepcampaign();
+    void restorecampaign();  // does nothing when nothing is kept
 
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
     void readaloud(const std::string& text) override;

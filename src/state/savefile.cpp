@@ -190,3 +190,17 @@ bool parseprogress(const std::string& content, ProgressData& out) {
     out.progress = kept;
     return true;
 }
+
+std::string formatsoundsettings(int soundlevel) {
+    std::string out;
+    putnumber(out, soundlevel);
+    return out;
+}
+
+bool parsesoundsettings(const std::string& content, int& soundlevel) {
+    LineReader in(content);
+    const int level = in.whole(0, soundlevels);
+    if (!in.ok) return false;
+    soundlevel = level;
+    return true;
+}

@@ -27,5 +27,10 @@ std::string formatprogress(const ProgressData& data);
 // False unless the text holds three numbers: a channel 0 to 3, a rate 1 to 10 and a whole number.
 bool parseprogress(const std::string& content, ProgressData& out);
 
+// sound.ini, our own settings beside progress.ini: the sound level, 0 (quietest) to 10 (full volume).
+std::string formatsoundsettings(int soundlevel);
+// False unless the first line holds a whole number 0 to 10.
+bool parsesoundsettings(const std::string& content, int& soundlevel);
+
 // A number line: " 8 " for a number that is not negative, "-3 " for one that is.
 std::string numberline(double value);

@@ -1,5 +1,6 @@
 // Reading one line of a script: a key with its modifiers, a typed answer or a button click.
 #include <map>
+#include <string>
 
 #include "platform/script/script.h"
 
@@ -62,8 +63,13 @@ ScriptLine parsescriptline(const std::string& raw) {
         result.keycode = name[0];
     } else {
         auto it = keynames().find(name);
-        if (it == keynames().end()) return result;
-        result.keycode = it->second;
+        // F1 to F12 are the key codes 112 to 123.
+        const bool function = name.size() >= 2 && name.size() <= 3 && name[0] == 'F' &&
+                              name.find_first_not_of("0123456789", 1) == std::string::npos;
+        const int number = function ? std::stoi(name.substr(1)) : 0;
+        if (function && name[1] != '0' && number >= 1 && number <= 12) result.keycode = 111 + number;
+        else if (it == keynames().end()) return result;
+        else result.keycode = it->second;
     }
     result.kind = ScriptLine::key;
     result.shift = shift;

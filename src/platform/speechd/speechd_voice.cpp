@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -48,11 +49,9 @@ void closeconnection(SPDConnection* connection) {
     spd_close(connection);
 }
 
-// The game's rates 1 (slow) to 10 (fast) spread evenly over the daemon's -100 to 100.
-int speechdrate(int rate) {
-    const double mapped = -100.0 + (rate - 1) * 200.0 / 9.0;
-    return static_cast<int>(std::lround(std::fmax(-100.0, std::fmin(100.0, mapped))));
-}
+// The game's rate is the voice's own scale, where 0 is the normal speed and each step is faster:
+// rate r is the daemon's r x 10 (the starting rate 2 is +20, 10 is +100), held within its -100 to 100.
+int speechdrate(int rate) { return std::clamp(rate, -10, 10) * 10; }
 
 // The sender waits as a batch thread: woken by a text, it does not take the processor from the
 // game in mid-key.
