@@ -184,6 +184,26 @@ void endturn_board(benchmark::State& state) {
 }
 BENCHMARK(endturn_board)->Arg(10)->Arg(30)->Arg(99)->Complexity();
 
+// The 99-person end of turn with the log kept from each iteration to the next, so that it grows as
+// in a long mission (about 200 lines a turn): a turn must cost the same however long the log is.
+void endturn_growing_log(benchmark::State& state) {
+    Bench b;
+    Game& g = *b.game;
+    fillboard(g, 99);
+    playuntilbusy(g);
+    const Board board(g);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.lay(g, true);
+        state.ResumeTiming();
+        g.endturn();
+    }
+    state.counters["loglines"] = static_cast<double>(g.Summarylabel.text.lines().size());
+    state.counters["logbytes"] = static_cast<double>(g.listtext.size());
+}
+BENCHMARK(endturn_growing_log)->Iterations(200)->Name("endturn_growing_log/99/200_turns");
+BENCHMARK(endturn_growing_log)->Iterations(2000)->Name("endturn_growing_log/99/2000_turns");
+
 void endturn_test_mission(benchmark::State& state) {
     Bench b;
     if (!expect(state, b.testmission(), "the test mission did not open")) return;

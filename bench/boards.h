@@ -46,11 +46,12 @@ struct Board {
     explicit Board(const Game& g)
         : Mob(g.Mob), Item(g.Item), tiletag(g.tiletag), log(g.Summarylabel.text), mobcount(g.mobcount), itemcount(g.itemcount), turn(g.turn),
           selected(g.selected) {}
-    void lay(Game& g) const {
+    // With `keeplog` the log box keeps what earlier turns added, as in a long mission.
+    void lay(Game& g, bool keeplog = false) const {
         g.Mob = Mob;
         g.Item = Item;
         g.tiletag = tiletag;
-        g.Summarylabel.text = log;
+        if (!keeplog) g.Summarylabel.text = log;
         g.mobcount = mobcount;
         g.itemcount = itemcount;
         g.turn = turn;

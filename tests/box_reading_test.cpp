@@ -209,6 +209,12 @@ struct WatchingWindow : MemoryWindow {
     void textchanged(Control control, const std::string& text) override {
         changes.push_back("text " + std::to_string(static_cast<int>(control)) + " " + text);
     }
+    // A line put on top is told as that line alone, so that the window need not take the whole log.
+    void boxtextchanged(Control control, const BoxText& text, TextChange change) override {
+        const bool top = change == TextChange::toptext;
+        changes.push_back((top ? "top " : "text ") + std::to_string(static_cast<int>(control)) + " " +
+                          (top ? text.lines().front() : text.str()));
+    }
 };
 
 }  // namespace
@@ -230,12 +236,14 @@ TEST(Controls, tell_the_window_of_each_change_to_lists_texts_and_captions) {
     g.List2.select(0);
     g.List1.inserttop("A happened.");
     g.Summarylabel.text = "A happened.";
+    g.Summarylabel.text.addtop("B followed.");
     g.storylabel.text.clear();
     g.storylabel.text += "Once.";
     g.Command3.caption = "Robin";
     EXPECT_EQ(window.changes, (std::vector<std::string>{"list 1 0 0", "list 1 1 1", "list 1 3 1", "list 0 2 1",
-                                                        "text 3 A happened.", "text 4 ", "text 4 Once.",
-                                                        "text 7 Robin"}));
+                                                        "text 3 A happened.", "top 3 B followed.", "text 4 ",
+                                                        "text 4 Once.", "text 7 Robin"}));
+    EXPECT_EQ(g.Summarylabel.text, "B followed.\r\nA happened.");
     EXPECT_EQ(g.List2.selecteditem(), "Move");
     // A copy of a control is nobody's: changing it tells nobody.
     window.changes.clear();

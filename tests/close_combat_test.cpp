@@ -280,10 +280,10 @@ TEST(Heal, at_full_health_the_option_leaves_without_a_word_and_stays_offered) {
     board.hero("Batman", 2, 2);
     board.ability(1, "Heal");
     board.g.listoptions();
-    const std::vector<std::string> offered = board.g.List2.lines;
+    const std::vector<std::string> offered = board.g.List2.items();
     const size_t said = board.harness.lines("say").size();
     board.g.dooption("Heal Batman");
     EXPECT_EQ(board.harness.lines("say").size(), said);
-    EXPECT_EQ(board.g.List2.lines, offered);
+    EXPECT_EQ(board.g.List2.items(), offered);
     EXPECT_EQ(board.uses(1, "Heal"), 3);
 }

@@ -7,7 +7,7 @@ namespace {
 
 // The reports of the last end of turn, oldest first, without the opening line.
 std::vector<std::string> reports(EnemyBoard& board) {
-    std::vector<std::string> lines = board.g.List1.lines;
+    std::vector<std::string> lines = board.g.List1.items();
     std::reverse(lines.begin(), lines.end());
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;
@@ -23,8 +23,8 @@ TEST(EndTurn, opens_with_the_turn_number_and_speaks_the_whole_report_once) {
     board.recorder.clear();
     board.g.endturn();
     EXPECT_EQ(board.g.turn, 5);
-    ASSERT_FALSE(board.g.List1.lines.empty());
-    EXPECT_EQ(board.g.List1.lines.back(), "-End of turn number 5.");
+    ASSERT_FALSE(board.g.List1.items().empty());
+    EXPECT_EQ(board.g.List1.items().back(), "-End of turn number 5.");
     EXPECT_EQ(board.g.listtext, "  -End of turn number 5.  Ann lies dazed on the floor.");
     std::vector<std::string> spoken;
     for (const std::string& line : board.lines("say"))
@@ -203,7 +203,7 @@ TEST(EndTurn, the_heroes_option_list_is_rebuilt_after_the_planning) {
     board.g.random.seed(4);
     board.g.endturn();
     EXPECT_EQ(board.g.listmob, 0);
-    for (const std::string& option : board.g.List2.lines) EXPECT_EQ(option.find('['), std::string::npos) << option;
+    for (const std::string& option : board.g.List2.items()) EXPECT_EQ(option.find('['), std::string::npos) << option;
     EXPECT_NE(std::find(board.g.List2.lines.begin(), board.g.List2.lines.end(), "Dive"), board.g.List2.lines.end());
 }
 

@@ -108,10 +108,10 @@ TEST(EnemyOptions, the_plan_list_ends_with_two_idle_entries_and_a_fight_with_the
     const int ann = board.hero("Ann", 2, 2);
     const int tony = board.enemy("Tony", 4, 2, 2);
     board.g.listenemyoptions(tony);
-    EXPECT_EQ(board.g.List3.lines, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(board.g.List3.items(), (std::vector<std::string>{"", ""}));
     board[tony].target = ann;
     board.g.listenemyoptions(tony);
-    EXPECT_EQ(board.g.List3.lines, (std::vector<std::string>{"", "", "[Fight]"}));
+    EXPECT_EQ(board.g.List3.items(), (std::vector<std::string>{"", "", "[Fight]"}));
     EXPECT_EQ(board.g.listmob, 0);
 }
 
@@ -149,7 +149,7 @@ TEST(EnemyOptions, throws_turn_into_one_entry_per_hero_and_direction) {
         board.g.listmob = tony;
         board.g.enemyoption(c.option);
         board.g.listmob = 0;
-        EXPECT_EQ(board.g.List3.lines, c.entries) << c.what;
+        EXPECT_EQ(board.g.List3.items(), c.entries) << c.what;
     }
 }
 
@@ -166,7 +166,7 @@ TEST(EnemyOptions, a_dazed_enemy_plans_nothing_but_a_fight) {
     board[ann].b = 3;
     board[tony].target = ann;
     board.g.listenemyoptions(tony);
-    EXPECT_EQ(board.g.List3.lines, (std::vector<std::string>{"", "", "[Fight]"}));
+    EXPECT_EQ(board.g.List3.items(), (std::vector<std::string>{"", "", "[Fight]"}));
 }
 
 TEST(EnemyOptions, every_kick_option_adds_a_kick_toward_each_side_with_a_hero) {
@@ -180,7 +180,7 @@ TEST(EnemyOptions, every_kick_option_adds_a_kick_toward_each_side_with_a_hero) {
     board[tony].target = ann;
     board.g.listenemyoptions(tony);
     // One "Kick " option per hero beside: three options, each adding the West and the South kick.
-    EXPECT_EQ(board.g.List3.lines,
+    EXPECT_EQ(board.g.List3.items(),
               (std::vector<std::string>{"[Kick West]", "[Kick South]", "[Kick West]", "[Kick South]", "[Kick West]",
                                         "[Kick South]", "", ""}));
     EXPECT_EQ(board.g.listmob, 0);

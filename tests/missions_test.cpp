@@ -170,7 +170,7 @@ TEST_F(MissionTest, test_mission_brings_its_heroes_its_pool_hall_and_twelve_enem
     EXPECT_EQ(h.lines("say"), std::vector<std::string>{""});
     EXPECT_EQ(g.focus, Focus::storylabel);
     EXPECT_TRUE(g.storylabel.visible);
-    EXPECT_EQ(g.List2.lines, (std::vector<std::string>{"Move", "Dive", "Hook", "Smoke bombs", "Pin Biker Chick",
+    EXPECT_EQ(g.List2.items(), (std::vector<std::string>{"Move", "Dive", "Hook", "Smoke bombs", "Pin Biker Chick",
                                                        "Pin Henchman Albert", "Pin Henchman Joe", "Pin Muscles",
                                                        "Second wind", "Bolas Henchman Joe"}));
 }

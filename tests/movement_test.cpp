@@ -54,7 +54,7 @@ TEST_F(MovementTest, a_move_in_each_direction_answered_in_either_case) {
         EXPECT_EQ(me().moved, 1);
         EXPECT_EQ(me().acted, 0);
         EXPECT_EQ(g.List1.item(0), c.message);
-        EXPECT_EQ(g.List2.lines, Lines{}) << "the list is built again, without Move";
+        EXPECT_EQ(g.List2.items(), Lines{}) << "the list is built again, without Move";
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(MovementTest, targeting_sizes_up_or_crouches_over_and_holding_back_keeps_
     EXPECT_EQ(me().target, tony);
     EXPECT_EQ(me().action, "[Fight]");
     EXPECT_EQ(me().acted, 1);
-    EXPECT_EQ(g.List2.lines, (Lines{"Move", "Target Tony", "Target Vicky", "Don't target anyone"}));
+    EXPECT_EQ(g.List2.items(), (Lines{"Move", "Target Tony", "Target Vicky", "Don't target anyone"}));
 
     EXPECT_EQ(run("Target Vicky").back(), "Kara crouches over Vicky preparing to hit her while he's down.");
     EXPECT_EQ(me().target, vicky);
@@ -210,7 +210,7 @@ TEST_F(MovementTest, the_finish_refreshes_engagement_and_speaks_the_newest_messa
     g.list1additem("Earlier.");
     EXPECT_EQ(run("Nothing at all"), (Lines{"Earlier."}));
     EXPECT_EQ(me().engaged, 1);
-    EXPECT_EQ(g.List2.lines, (Lines{"Target Tony"}));
+    EXPECT_EQ(g.List2.items(), (Lines{"Target Tony"}));
 }
 
 TEST_F(MovementTest, a_name_shared_by_two_enemies_is_targeted_in_each_slot) {

@@ -15,7 +15,7 @@ protected:
     }
     Lines options() {
         g.listoptions(0);
-        return g.List2.lines;
+        return g.List2.items();
     }
 };
 
@@ -117,12 +117,12 @@ TEST_F(OptionsTest, the_list_of_another_slot_and_of_the_selected_hero) {
     const int other = person(g, "Rex", 1, 1, 1);
     person(g, "Thug", 2, 1, 1);
     g.listoptions(other);
-    EXPECT_EQ(g.List2.lines, (Lines{"Move", "Target Thug"}));
+    EXPECT_EQ(g.List2.items(), (Lines{"Move", "Target Thug"}));
     g.selected = other;
     g.listoptions();
-    EXPECT_EQ(g.List2.lines, (Lines{"Move", "Target Thug"}));
+    EXPECT_EQ(g.List2.items(), (Lines{"Move", "Target Thug"}));
     g.listoptions(hero);
-    EXPECT_EQ(g.List2.lines, Lines{"Move"});
+    EXPECT_EQ(g.List2.items(), Lines{"Move"});
 }
 
 TEST_F(OptionsTest, the_log_puts_the_newest_first_and_collects_the_turn) {
@@ -133,7 +133,7 @@ TEST_F(OptionsTest, the_log_puts_the_newest_first_and_collects_the_turn) {
     g.list1additem("  A happened.  ");
     g.list1additem("$A did B.  ");
     g.list1additem("C");
-    EXPECT_EQ(g.List1.lines, (Lines{"C", "Kara did B.", "A happened."}));
+    EXPECT_EQ(g.List1.items(), (Lines{"C", "Kara did B.", "A happened."}));
     EXPECT_EQ(g.Summarylabel.text, "C\r\nKara did B.\r\nA happened.\r\n-Mission 1 begins: Go.");
     EXPECT_EQ(g.listtext, "  A happened.  Kara did B.  C");
     EXPECT_EQ(g.listcount, 3);

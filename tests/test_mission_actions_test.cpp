@@ -99,7 +99,7 @@ struct KeyRun {
             if (d < best) best = d, ta = it.a, tb = it.b;
         }
         if (best == 0 || best == 1000) return;
-        const auto& lines = g.List2.lines;
+        const auto& lines = g.List2.items();
         const auto move = std::find(lines.begin(), lines.end(), "Move");
         if (move == lines.end()) return;
         const std::string way = ta < h.a ? "W" : ta > h.a ? "E" : tb < h.b ? "N" : "S";

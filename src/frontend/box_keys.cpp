@@ -2,19 +2,33 @@
 // when a box takes the focus, and the window's controls told of each change.
 #include "state/game_state.h"
 
-const std::vector<std::string>& Game::boxlines(Focus box) {
+namespace {
+
+bool blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+const std::deque<std::string>& Game::boxlines(Focus box) {
     if (box == Focus::storylabel) {
-        if (storystale) storylines = readinglines(storylabel.text);
+        if (storystale) {
+            const std::vector<std::string> lines = readinglines(storylabel.text);
+            storylines.assign(lines.begin(), lines.end());
+        }
         storystale = false;
         return storylines;
     }
-    if (logstale) loglines = readinglines(Summarylabel.text);
+    // The log's entries are its lines; they are gathered again only after the whole log was set.
+    if (logstale) {
+        loglines.clear();
+        for (const std::string& entry : Summarylabel.text.lines())
+            if (!blank(entry)) loglines.push_back(entry);
+    }
     logstale = false;
     return loglines;
 }
 
 void Game::readboxkey(Focus box, int keycode) {
-    const std::vector<std::string>& lines = boxlines(box);
+    const std::deque<std::string>& lines = boxlines(box);
     BoxReading& reading = box == Focus::storylabel ? storyreading : logreading;
     const int line = reading.move(keycode, static_cast<int>(lines.size()));
     if (line >= 0) readaloud(lines[static_cast<size_t>(line)]);
@@ -32,7 +46,7 @@ void Game::readfirstline() {
     const bool log = focus == Focus::Summarylabel && Summarylabel.visible;
     // A box that opened while the game spoke (the turn's report) leaves it to finish.
     if ((!story && !log) || !lastsaidempty) return;
-    const std::vector<std::string>& lines = boxlines(focus);
+    const std::deque<std::string>& lines = boxlines(focus);
     if (lines.empty()) return;
     (story ? storyreading : logreading).readfirst();
     readaloud(lines.front());
@@ -54,8 +68,17 @@ void Game::listchanged(Control control, const ListBox& list, ListChange change) 
     window.listchanged(control, list, change);
 }
 
-void Game::textchanged(Control control, const std::string& text) {
+void Game::textchanged(Control control, const std::string& text) { window.textchanged(control, text); }
+
+void Game::boxtextchanged(Control control, const BoxText& text, TextChange change) {
     if (control == Control::storylabel) storystale = true;
-    if (control == Control::Summarylabel) logstale = true;
-    window.textchanged(control, text);
+    if (control == Control::Summarylabel) {
+        // A line on top of the log is one entry more at the front: the rest is as it was.
+        if (change == TextChange::toptext && !logstale) {
+            if (!blank(text.lines().front())) loglines.push_front(text.lines().front());
+        } else {
+            logstale = true;
+        }
+    }
+    window.boxtextchanged(control, text, change);
 }

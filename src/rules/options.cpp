@@ -105,7 +105,7 @@ void Game::list1additem(const std::string& tempm) {
     const size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
 
-    Summarylabel.text = line + "\r\n" + Summarylabel.text;
+    Summarylabel.text.addtop(line);
     List1.inserttop(line);
     listtext += "  " + line;
     listcount = listcount + 1;

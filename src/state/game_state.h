@@ -230,6 +230,7 @@ public:
     // The controls tell the game of each change; it passes them on to the window.
     void listchanged(Control control, const ListBox& list, ListChange change) override;
     void textchanged(Control control, const std::string& text) override;
+    void boxtextchanged(Control control, const BoxText& text, TextChange change) override;
     void endprogram();   // ends the program once the current key has been handled
     bool ended = false;  // the program has ended itself
 
@@ -258,7 +259,7 @@ public:
 
     // --- frontend/box_keys.cpp: the boxes that read themselves, line by line ---
     // The lines a box reads: the story's paragraphs; the log's entries, newest first.
-    const std::vector<std::string>& boxlines(Focus box);
+    const std::deque<std::string>& boxlines(Focus box);
     void readboxkey(Focus box, int keycode);
     void readfirstline();  // once the action that gave a box the focus has finished
     // A key event that the game injected itself and the window hands back: dropped.
@@ -428,7 +429,7 @@ private:
     };
     std::deque<Injected> injected;
     // The boxes' lines, made again after their text changes.
-    std::vector<std::string> storylines, loglines;
+    std::deque<std::string> storylines, loglines;
     bool storystale = true, logstale = true;
     bool busy = false;
     void handlekey(int keycode, int shift);

@@ -50,6 +50,7 @@ public:
     void endprogram() override { ended = true; }
     void listchanged(Control control, const ListBox& list, ListChange change) override;
     void textchanged(Control control, const std::string& text) override;
+    void boxtextchanged(Control, const BoxText&, TextChange) override { presentsoon(); }
 
 private:
     // A dialog on top of everything while it is open.

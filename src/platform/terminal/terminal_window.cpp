@@ -121,18 +121,22 @@ void TerminalWindow::boxshown(Focus box, const TextBox& content) {
 
 // Only the lines the log gained since it was last printed, oldest first, so that a turn's report
 // does not print the whole mission again; the box itself reads all of it.
-void TerminalWindow::printlog(const std::string& text) {
-    const std::vector<std::string> lines = readinglines(text);  // newest first
+void TerminalWindow::printlog(const BoxText& text) {
+    const std::deque<std::string>& lines = text.lines();  // newest first
     const size_t count = lines.size();
     const bool grown = logprinted > 0 && count >= logprinted && lines[count - 1] == logoldest &&
                        lines[count - logprinted] == lognewest;
     const size_t fresh = grown ? count - logprinted : count;
-    std::string block;
-    for (size_t i = fresh; i-- > 0;) block += lines[i] + "\n";
+    std::string block, newest;
+    for (size_t i = fresh; i-- > 0;) {
+        if (lines[i].find_first_not_of(' ') == std::string::npos) continue;  // blank lines are passed over
+        block += lines[i] + "\n";
+        newest = lines[i];
+    }
     if (!block.empty()) {
         block.pop_back();
         print(block);
-        printedfirst = lines.front();
+        printedfirst = newest;
     }
     logprinted = count;
     lognewest = count > 0 ? lines.front() : std::string();

@@ -67,7 +67,7 @@ private:
     std::chrono::steady_clock::time_point timerdue;
 
     void write(const std::string& bytes) const;
-    void printlog(const std::string& text);
+    void printlog(const BoxText& text);
     [[noreturn]] void interrupt();
 };
 
