@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
         SPDConnection* client = spd_open2("yardstick", "client", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
         std::free(error);
         compared = client && g.sapiok == 1 && options(g);
-        for (int i = 0; compared && i < trials * 2; i++) {
+        for (int i = 0; compared && i < (smoke ? trials : trials * 2); i++) {
             quiet(logpath);
             const auto [t0, received, sounded] = timespeech(logpath, [&] {
                 voice.last.clear();
@@ -328,12 +328,14 @@ int main(int argc, char** argv) {
             keyreceipt.add(received ? std::optional(ms(*received - t0)) : std::nullopt);
             keyaudio.add(sounded ? std::optional(ms(*sounded - t0)) : std::nullopt);
             const std::string text = voice.last;
+            spd_cancel_all(client);  // the rest of the speech is not waited for
             quiet(logpath);
             const auto [c0, creceived, csounded] = timespeech(logpath, [&] {
                 return spd_say(client, SPD_MESSAGE, text.c_str()) >= 0 ? text : std::string();
             });
             clientreceipt.add(creceived ? std::optional(ms(*creceived - c0)) : std::nullopt);
             clientaudio.add(csounded ? std::optional(ms(*csounded - c0)) : std::nullopt);
+            spd_cancel_all(client);
         }
         if (client) spd_close(client);
         quiet(logpath);
