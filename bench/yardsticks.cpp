@@ -203,8 +203,8 @@ struct TimedVoice : Voice {
 std::atomic<bool> armed{false};
 std::atomic<Clock::rep> heard{0};
 
-// The longest time between two of the mixer's steps since it was last cleared: a play waits at
-// most one step, and a step late on a busy machine stretches that wait.
+// The longest time between two of the mixer's steps while this step is installed: a play waits
+// at most one step, and a step woken late on a busy machine stretches that wait.
 std::atomic<Clock::rep> laststep{0}, longeststep{0};
 
 void postmix(void*, Uint8* stream, int length) {
@@ -240,12 +240,12 @@ int main(int argc, char** argv) {
 
     // SDL's disk driver announces itself on every opening.
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
-    TempFolder data;
     SpeechDaemon daemon;
     if (!daemon.ready) {
         std::fprintf(stderr, "yardsticks: speech-dispatcher did not start\n");
         return 1;
     }
+    TempFolder data;
     setenv("SPEECHD_ADDRESS", daemon.address().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (data.path + "/mix.raw").c_str(), 1);
