@@ -1,13 +1,13 @@
 // The sound device on SDL2_mixer, heard through SDL's disk audio driver, which writes the mix to a file.
+#include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -149,9 +149,13 @@ TEST(MixerSound, TheMixingThreadRunsRealTimeAndTheGameThreadKeepsItsScheduling) 
     auto sound = makemixersound();
     ASSERT_TRUE(sound->open());
     EXPECT_EQ(sched_getscheduler(0), before);
-    rlimit realtime{};
-    getrlimit(RLIMIT_RTPRIO, &realtime);
-    const bool allowed = geteuid() == 0 || realtime.rlim_cur > 0;
+    // Whether the system grants real-time scheduling here, tried on a thread of the test's own.
+    bool allowed = false;
+    std::thread([&] {
+        sched_param lowest{};
+        lowest.sched_priority = sched_get_priority_min(SCHED_RR);
+        allowed = pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0;
+    }).join();
     int mixing = 0;
     for (const auto& [name, policy] : threadpolicies()) {
         if (name.rfind("SDLAudio", 0) != 0) continue;  // SDL names its mixing thread so
