@@ -325,6 +325,8 @@ int main(int argc, char** argv) {
                 g.keypress(40, 0);
                 return voice.last;
             });
+            if (!received)
+                std::fprintf(stderr, "yardsticks: a key's text did not reach the daemon: \"%s\"\n", voice.last.c_str());
             keyreceipt.add(received ? std::optional(ms(*received - t0)) : std::nullopt);
             keyaudio.add(sounded ? std::optional(ms(*sounded - t0)) : std::nullopt);
             const std::string text = voice.last;
