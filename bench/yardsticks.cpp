@@ -1,9 +1,12 @@
-// The game on its real voice and sound measured against outside yardsticks: speech reaching a
-// private speech-dispatcher beside spd-say, sound leaving the mixer, and start-up to the welcome.
+// The game on its real voice and sound measured against outside yardsticks: a key's speech reaching
+// a private speech-dispatcher and its audio output beside an open libspeechd client's, sound
+// leaving the mixer, and start-up to the welcome.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <libspeechd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boards.h"
@@ -25,6 +30,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The mixer's rate and buffer, as the sound device opens it (src/platform/mixer).
+constexpr double mixerrate = 22050;
+constexpr int bufferframes = 256;
+constexpr double bufferseconds = bufferframes / mixerrate;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -43,30 +53,67 @@ public:
     // The moment the text has appeared, read every 50 microseconds; empty after `seconds`.
     std::optional<Clock::time_point> waitfor(const std::string& text, double seconds = 3) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        char chunk[65536];
         while (fd >= 0) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got > 0) {
-                seen.append(chunk, static_cast<size_t>(got));
-                const size_t at = seen.find(text);
-                if (at != std::string::npos) {
-                    const auto now = Clock::now();
-                    seen.erase(0, at + text.size());
-                    return now;
-                }
-                if (seen.size() > text.size()) seen.erase(0, seen.size() - text.size());
-                continue;
-            }
+            if (const auto seen = check(text)) return seen;
             if (Clock::now() > end) return std::nullopt;
             usleep(50);
         }
         return std::nullopt;
     }
 
+    // The moment the text has appeared in what has come so far, if it has; the search goes on
+    // after it.
+    std::optional<Clock::time_point> check(const std::string& text) {
+        char chunk[65536];
+        for (;;) {
+            const size_t at = seen.find(text);
+            if (at != std::string::npos) {
+                const auto now = Clock::now();
+                seen.erase(0, at + text.size());
+                return now;
+            }
+            if (seen.size() > text.size()) seen.erase(0, seen.size() - text.size());
+            const ssize_t got = fd >= 0 ? ::read(fd, chunk, sizeof chunk) : -1;
+            if (got <= 0) return std::nullopt;
+            seen.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
 private:
     int fd;
     std::string seen;
 };
+
+// The size of a file, 0 while it does not exist.
+off_t filesize(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// Waits until the daemon's log has not grown for a while: at level 5 it logs all the while it
+// speaks, several lines each hundredth of a second.
+void quiet(const std::string& logpath) {
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    for (off_t size = -1; size != filesize(logpath) && Clock::now() < end;) {
+        size = filesize(logpath);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+}
+
+// Times a text sent by `send` (which returns it, or nothing when it failed) from the call to the
+// daemon's logging its receipt, and on to the daemon's logging that it hands the first samples of
+// its speech to its audio output, read from its log every 50 microseconds for 3 s at most.
+std::tuple<Clock::time_point, std::optional<Clock::time_point>, std::optional<Clock::time_point>> timespeech(
+    const std::string& logpath, const std::function<std::string()>& send) {
+    Tail log(logpath);
+    const auto t0 = Clock::now();
+    const std::string text = send();
+    std::optional<Clock::time_point> received, sounded;
+    if (text.empty()) return {t0, received, sounded};
+    received = log.waitfor("DATA:|" + text + "\r\n");
+    if (received) sounded = log.waitfor(" samples to audio.");
+    return {t0, received, sounded};
+}
 
 // A program started with no input, its output in a file, and extra environment entries.
 pid_t start(const std::vector<std::string>& argv, const std::string& output, const std::vector<std::string>& extra) {
@@ -98,7 +145,8 @@ void finish(pid_t pid) {
     }
 }
 
-// Medians of several trials, in milliseconds; a trial that timed out is left out and counted.
+// Medians and worst cases of several trials, in milliseconds; a trial that timed out is left out
+// and counted.
 struct Figure {
     std::vector<double> trials;
     int lost = 0;
@@ -112,6 +160,7 @@ struct Figure {
         std::sort(sorted.begin(), sorted.end());
         return sorted[sorted.size() / 2];
     }
+    double worst() const { return trials.empty() ? -1 : *std::max_element(trials.begin(), trials.end()); }
 };
 
 // The game on its real voice and sound, and a window that only records.
@@ -154,7 +203,14 @@ struct TimedVoice : Voice {
 std::atomic<bool> armed{false};
 std::atomic<Clock::rep> heard{0};
 
+// The longest time between two of the mixer's steps while this step is installed: a play waits
+// at most one step, and a step woken late on a busy machine stretches that wait.
+std::atomic<Clock::rep> laststep{0}, longeststep{0};
+
 void postmix(void*, Uint8* stream, int length) {
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    if (laststep.load() != 0) longeststep.store(std::max(longeststep.load(), now - laststep.load()));
+    laststep.store(now);
     if (!armed.load()) return;
     const auto* samples = reinterpret_cast<const Sint16*>(stream);
     for (int i = 0; i < length / 2; i++)
@@ -168,6 +224,11 @@ void postmix(void*, Uint8* stream, int length) {
 void row(const char* what, const Figure& f, const std::string& target, const std::string& note = "") {
     std::printf("%-44s %9.3f ms  %-22s %s%s\n", what, f.median(), target.c_str(), note.c_str(),
                 f.lost ? (" (" + std::to_string(f.lost) + " timed out)").c_str() : "");
+}
+
+// The worst trial of the figure on the row above.
+void worstrow(const Figure& f, const std::string& target, const std::string& note = "") {
+    std::printf("%-44s %9.3f ms  %-22s %s\n", "  the worst of those trials", f.worst(), target.c_str(), note.c_str());
 }
 
 }  // namespace
@@ -230,37 +291,62 @@ int main(int argc, char** argv) {
         sleep(pause);
     }
 
-    // 3. A sentence from sayit to the daemon, and the same sentence from spd-say, in turn.
-    auto real = std::make_unique<RealGame>(data.path);
-    real->game.Form_Load();
-    Figure ours, theirs;
-    for (int i = 0; i < trials; i++) {
-        const std::string text = "Yardstick sentence " + std::to_string(i) + " of the run, with a few more words.";
-        {
-            Tail log(logpath);
-            const auto t0 = Clock::now();
-            real->game.sayit("Ours: " + text);
-            const auto t1 = log.waitfor("DATA:|Ours: " + text);
-            ours.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
-        }
-        sleep(pause);
-        {
-            Tail log(logpath);
-            const auto t0 = Clock::now();
-            const pid_t pid = start({"spd-say", "Spd: " + text}, "/dev/null", {});
-            const auto t1 = log.waitfor("DATA:|Spd: " + text);
-            theirs.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
-            finish(pid);
-        }
-        sleep(pause);
-    }
-
-    // 4, 5. A key's answer on the real voice and sound (a step in the Options menu of the test
-    // mission), the voice's own share of it, and a whole end of turn with 99 people.
+    // 3. Like with like, on the one daemon: a key's answer (a step in the Options menu of the test
+    // mission) against a plain libspeechd client of our own, already connected, sending the same
+    // text; each timed to the daemon's receipt of the text and to its handing the first samples of
+    // the speech to its audio output. Each text starts with the daemon silent, so neither waits
+    // behind the other.
     auto options = [](Game& g) {
         for (auto [code, shift] : {std::pair{40, 0}, {40, 0}, {13, 0}, {27, 0}, {32, 0}}) g.keypress(code, shift);
         return g.menu == 3;
     };
+    Figure keyreceipt, clientreceipt, keyaudio, clientaudio;
+    bool compared = false;
+    {
+        Recorder recorder;
+        MemoryWindow window{recorder};
+        MemoryScreenReader reader;
+        auto realvoice = makespeechvoice(Autospawn::no);
+        TimedVoice voice(*realvoice);
+        auto realsound = makemixersound();
+        Game g(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
+        recorder.limit = 10;
+        window.drawlimit = 0;
+        g.random.seed(1);
+        g.Form_Load();
+        char* error = nullptr;
+        SPDConnection* client = spd_open2("yardstick", "client", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
+        std::free(error);
+        compared = client && g.sapiok == 1 && options(g);
+        for (int i = 0; compared && i < (smoke ? trials : trials * 2); i++) {
+            quiet(logpath);
+            const auto [t0, received, sounded] = timespeech(logpath, [&] {
+                voice.last.clear();
+                g.keypress(40, 0);
+                return voice.last;
+            });
+            if (!received)
+                std::fprintf(stderr, "yardsticks: a key's text did not reach the daemon: \"%s\"\n", voice.last.c_str());
+            keyreceipt.add(received ? std::optional(ms(*received - t0)) : std::nullopt);
+            keyaudio.add(sounded ? std::optional(ms(*sounded - t0)) : std::nullopt);
+            const std::string text = voice.last;
+            spd_cancel_all(client);  // the rest of the speech is not waited for
+            quiet(logpath);
+            const auto [c0, creceived, csounded] = timespeech(logpath, [&] {
+                return spd_say(client, SPD_MESSAGE, text.c_str()) >= 0 ? text : std::string();
+            });
+            clientreceipt.add(creceived ? std::optional(ms(*creceived - c0)) : std::nullopt);
+            clientaudio.add(csounded ? std::optional(ms(*csounded - c0)) : std::nullopt);
+            spd_cancel_all(client);
+        }
+        if (client) spd_close(client);
+        quiet(logpath);
+    }
+    auto real = std::make_unique<RealGame>(data.path);
+    real->game.Form_Load();
+
+    // 4, 5. A key's answer on the real voice and sound (a step in the Options menu of the test
+    // mission), the voice's own share of it, and a whole end of turn with 99 people.
     // Keys come a little apart, as a player's do (a held key repeats about thirty times a second).
     auto keys = [&](Game& g, Figure& f) {
         for (int i = 0; i < trials * 4; i++) {
@@ -316,12 +402,16 @@ int main(int argc, char** argv) {
     blocking(*real, key, speak, turn, over, &reported, logpath);
     Mix_HaltChannel(-1);
 
-    // 6. makesound to the first non-silent samples out of the mixer.
+    // 6. makesound to the first non-silent samples out of the mixer, from random points of its
+    // cycle: the wait for the mixer's next buffer is anything from nothing to a whole buffer, and
+    // a fixed pause after a poll would keep hitting the same point of it.
     Mix_SetPostMix(postmix, nullptr);
     Figure sound, call;
-    for (int i = 0; i < trials * 2; i++) {
+    std::mt19937 phases(1);
+    std::uniform_real_distribution<double> phase(0, 2 * bufferseconds);
+    for (int i = 0; i < trials * 8; i++) {
         waituntil([] { return Mix_Playing(-1) == 0; }, 2);
-        sleep(0.03);
+        sleep(0.02 + phase(phases));
         heard.store(0);
         armed.store(true);
         const auto t0 = Clock::now();
@@ -332,6 +422,8 @@ int main(int argc, char** argv) {
         sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
     }
     Mix_SetPostMix(nullptr, nullptr);
+    Figure step;
+    step.add(ms(Clock::duration(longeststep.load())));
     real.reset();
 
     // 7. Steps 4 and 5 again on a daemon at its usual log level, which writes far less, and on
@@ -411,10 +503,21 @@ int main(int argc, char** argv) {
         unsetenv("SDL_VIDEODRIVER");
     }
 
-    const double frame = 1000.0 / 22050;
+    const double frame = 1000.0 / mixerrate;
     std::printf("%-44s %12s  %-22s %s\n", "Yardstick (median of trials)", "time", "target", "ratio");
-    row("sayit to the daemon's log", ours, "", "ours / spd-say " + std::to_string(ours.median() / theirs.median()));
-    row("spd-say to the daemon's log", theirs, "");
+    auto ratio = [](const Figure& ours, const Figure& theirs) {
+        char text[64];
+        std::snprintf(text, sizeof text, "key / client %.2f", ours.median() / theirs.median());
+        return std::string(text);
+    };
+    row("key to the daemon's receipt of its text", keyreceipt, "", ratio(keyreceipt, clientreceipt));
+    worstrow(keyreceipt, "");
+    row("  open libspeechd client, the same text", clientreceipt, "");
+    worstrow(clientreceipt, "");
+    row("key to the daemon's first audio out", keyaudio, "", ratio(keyaudio, clientaudio));
+    worstrow(keyaudio, "");
+    row("  open libspeechd client, the same text", clientaudio, "");
+    worstrow(clientaudio, "");
     row("key: Options step, real voice and sound", key, "< 0.1 ms");
     row("  the same, real window, voice and sound", keywindow, "< 0.1 ms");
     row("  the same, daemon at log level 3", keyusual, "< 0.1 ms");
@@ -430,13 +533,18 @@ int main(int argc, char** argv) {
     row("  window: the rest of that turn and its picture", picture, "");
     row("end of turn to its report at the daemon", reported, "");
     row("makesound call (load and start)", call, "");
-    row("makesound to non-silent mixer output", sound, "<= 23.2 ms (512 fr)",
+    const std::string onebuffer =
+        "< " + std::to_string(bufferseconds * 1000).substr(0, 4) + " ms (" + std::to_string(bufferframes) + " fr)";
+    row("makesound to mixer output, random phase", sound, onebuffer,
         std::to_string(static_cast<int>(sound.median() / frame)) + " frames");
+    worstrow(sound, onebuffer, std::to_string(static_cast<int>(sound.worst() / frame)) + " frames");
+    row("  the mixer's longest step in those trials", step, "",
+        std::to_string(static_cast<int>(step.median() / frame)) + " frames");
     row("start-up in-process to welcome handed", handed, "< 50 ms");
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
-    const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && ours.lost == 0 && theirs.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
+    const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && compared && keyreceipt.lost == 0 && clientreceipt.lost == 0 && keyaudio.lost == 0 && clientaudio.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
     return whole ? 0 : 1;

@@ -1,9 +1,15 @@
 // The sound device on SDL2_mixer, heard through SDL's disk audio driver, which writes the mix to a file.
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/outside.h"
 #include "mixer_capture.h"
@@ -12,6 +18,17 @@
 namespace {
 
 const std::string programfolder = std::filesystem::path(VANTREL_BINARY).parent_path().string();
+
+// Each thread of this process by its name, with its scheduling policy.
+std::vector<std::pair<std::string, int>> threadpolicies() {
+    std::vector<std::pair<std::string, int>> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name = readfile(task.path().string() + "/comm");
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        threads.emplace_back(name, sched_getscheduler(std::stoi(task.path().filename().string())));
+    }
+    return threads;
+}
 
 }  // namespace
 
@@ -155,4 +172,28 @@ TEST(MixerSound, NoAudioDeviceStopsTheGameWithTheStartUpMessage) {
     bool told = false;
     for (const std::string& line : recorder.lines) told = told || line.find("Unable to start DirectSound.") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+// A mixing step woken late would hold a key's sound back: SDL's mixing thread runs with real-time
+// scheduling where the process may use it, and the game's own thread is left as it was.
+TEST(MixerSound, TheMixingThreadRunsRealTimeAndTheGameThreadKeepsItsScheduling) {
+    DiskAudio audio;
+    const int before = sched_getscheduler(0);
+    auto sound = makemixersound();
+    ASSERT_TRUE(sound->open());
+    EXPECT_EQ(sched_getscheduler(0), before);
+    // Whether the system grants real-time scheduling here, tried on a thread of the test's own.
+    bool allowed = false;
+    std::thread([&] {
+        sched_param lowest{};
+        lowest.sched_priority = sched_get_priority_min(SCHED_RR);
+        allowed = pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0;
+    }).join();
+    int mixing = 0;
+    for (const auto& [name, policy] : threadpolicies()) {
+        if (name.rfind("SDLAudio", 0) != 0) continue;  // SDL names its mixing thread so
+        mixing++;
+        EXPECT_EQ(policy & ~SCHED_RESET_ON_FORK, allowed ? SCHED_RR : before) << name;
+    }
+    EXPECT_GE(mixing, 1);
 }

@@ -1,6 +1,8 @@
 // The sound device on SDL2_mixer: one mixer channel a slot, the game's decibels and pan as linear gains.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -38,8 +40,12 @@ public:
         if (opened) return true;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         // The exact format is asked for, so that loaded sounds are samples we can scale; SDL
-        // converts to whatever the hardware wants.
-        if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, bufferframes, nullptr, 0) != 0) {
+        // converts to whatever the hardware wants. SDL's mixing thread is made here and takes
+        // this thread's scheduling, lent to it for the opening.
+        const bool lent = lendrealtime();
+        const int failed = Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, bufferframes, nullptr, 0);
+        if (lent) pthread_setschedparam(pthread_self(), ownpolicy, &ownparameters);
+        if (failed != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -122,9 +128,22 @@ private:
         int pan = 0;     // -10000 left to 10000 right
     };
     bool opened = false;
+    int ownpolicy = SCHED_OTHER;
+    sched_param ownparameters{};
     std::array<Channel, slots> channels{};
     // Every file loaded this run by its path, freed only as the device closes.
     std::unordered_map<std::string, Mix_Chunk*> cache;
+
+    // A mixing step woken late on a busy machine holds a new sound back past one buffer, even at
+    // SDL's highest ordinary priority: round-robin real-time scheduling, where the system grants
+    // it, wakes the step on time. Its work is short and bounded, so it takes little from the rest.
+    // False, and nothing changed, where it is refused.
+    bool lendrealtime() {
+        if (pthread_getschedparam(pthread_self(), &ownpolicy, &ownparameters) != 0) return false;
+        sched_param realtime{};
+        realtime.sched_priority = sched_get_priority_min(SCHED_RR);
+        return pthread_setschedparam(pthread_self(), SCHED_RR, &realtime) == 0;
+    }
 
     bool valid(int slot, std::string& error) const {
         if (!opened) error = "the sound device is not open";
