@@ -42,8 +42,9 @@ void intothemission(PtySession& session) {
     step(session, "\x1b[B", "Start new game\r\n");
     step(session, "\x1b[B", "Test mission where you control 2 established heroes against many foes.\r\n");
     step(session, "\r", "Take them down.  Press Escape to continue.\r\n");
-    session.send("\x1b");
-    usleep(200 * 1000);  // longer than the Escape delay, so that the Space is a key of its own
+    // Escape as a terminal that reports keys unambiguously sends it (the program asks for that), so
+    // that the Space after it is a key of its own without waiting out the lone Escape's delay.
+    session.send("\x1b[27u");
     step(session, " ", "Batman selected at location B 5.\r\n");
 }
 
@@ -71,13 +72,13 @@ TEST(OutsideFaults, SpeechDispatcherKilledInAMissionIsLoggedAndFoundAgainWhenItC
     EXPECT_LT(step(session, "n\r", "Batman moves to the North.\r\n"), 1.0);
     EXPECT_TRUE(waituntil([&] { return errorlines(folder, "error in sayit: ") >= 2; }, 2)) << folder.read("debuglog.txt");
 
-    // Started again, the daemon hears the game within a few keys, with no restart of the game.
+    // Started again, the daemon hears the game within a few keys, with no restart of the game: the
+    // voice looks for it again at most once a second, so a key that finds it is heard within that.
     ASSERT_TRUE(restartdaemon(daemon));
     bool heard = false;
-    for (int k = 0; k < 30 && !heard; k++) {
+    for (int k = 0; k < 15 && !heard; k++) {
         EXPECT_LT(step(session, "\x1b[B", "\r\n"), 1.0);
-        usleep(150 * 1000);
-        heard = daemon.log().find("Queueing message |") != std::string::npos;
+        heard = waituntil([&] { return daemon.log().find("Queueing message |") != std::string::npos; }, 1.5);
     }
     EXPECT_TRUE(heard) << daemon.log();
     // Nothing was lost: Batman is where he moved, and the game ends as usual.

@@ -171,20 +171,22 @@ TEST(TerminalPty, ASuspensionGivesTheTerminalBackAndResumesInRawKeys) {
     PtySession session(game(folder));
     ASSERT_TRUE(session.waitfor(welcome));
     kill(session.pid, SIGTSTP);
-    usleep(200 * 1000);
-    std::ifstream stat("/proc/" + std::to_string(session.pid) + "/stat");
-    std::string pid, name, state;
-    stat >> pid >> name >> state;
-    if (state == "T") {
+    // The terminal is given back first; then the program stops, or goes on at once in raw keys when
+    // the system drops the stop (a process group without a shell to resume it, as here).
+    ASSERT_TRUE(session.waitfor(terminalmode::leavesequence)) << session.output;
+    auto stopped = [&] {
+        std::ifstream stat("/proc/" + std::to_string(session.pid) + "/stat");
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        return state == "T";
+    };
+    auto raw = [&] { return !(session.modes().c_lflag & ICANON); };
+    ASSERT_TRUE(waituntil([&] { return stopped() || raw(); }, 10));
+    if (stopped()) {
         EXPECT_TRUE(cooked(session.modes())) << "stopped with raw keys";
     }
     kill(session.pid, SIGCONT);
-    bool raw = false;
-    for (int i = 0; i < 100 && !raw; i++) {
-        raw = !(session.modes().c_lflag & ICANON);
-        if (!raw) usleep(20 * 1000);
-    }
-    EXPECT_TRUE(raw);
+    EXPECT_TRUE(waituntil(raw, 10));
     session.send("\x03");
     const int status = session.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
