@@ -10,6 +10,7 @@
 
 #include "fault_services.h"
 #include "pty_session.h"
+#include "voice_sender.h"
 
 namespace {
 
@@ -70,6 +71,12 @@ TEST(OutsideFaults, SpeechDispatcherKilledInAMissionIsLoggedAndFoundAgainWhenItC
     step(session, "\r", "Enter N S E W to choose your direction, or leave blank to cancel.\r\n");
     EXPECT_TRUE(session.waitfor("> "));
     EXPECT_LT(step(session, "n\r", "Batman moves to the North.\r\n"), 1.0);
+    // A failure found on a text's way is logged with the next text: once the voice has done with
+    // these, one more key shows what it found.
+    const VoiceSender sender = VoiceSender::ofprocess(session.pid);
+    ASSERT_TRUE(sender.found());
+    EXPECT_TRUE(sender.settled());
+    EXPECT_LT(step(session, "\x1b[B", "\r\n"), 1.0);
     EXPECT_TRUE(waituntil([&] { return errorlines(folder, "error in sayit: ") >= 2; }, 2)) << folder.read("debuglog.txt");
 
     // Started again, the daemon hears the game within a few keys, with no restart of the game: the
