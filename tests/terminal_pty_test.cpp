@@ -180,13 +180,19 @@ TEST(TerminalPty, ASuspensionGivesTheTerminalBackAndResumesInRawKeys) {
         stat >> pid >> name >> state;
         return state == "T";
     };
-    auto raw = [&] { return !(session.modes().c_lflag & ICANON); };
-    ASSERT_TRUE(waituntil([&] { return stopped() || raw(); }, 10));
     if (stopped()) {
         EXPECT_TRUE(cooked(session.modes())) << "stopped with raw keys";
     }
     kill(session.pid, SIGCONT);
-    EXPECT_TRUE(waituntil(raw, 10));
+    // Raw keys again: a key typed now is answered. One typed while the modes were changing may be
+    // flushed with them, so the key is typed until one is.
+    bool answered = false;
+    for (int k = 0; k < 20 && !answered; k++) {
+        session.send("\x1b[B");
+        answered = session.waitfor("Start new game\r\n", 500);
+    }
+    EXPECT_TRUE(answered) << session.output;
+    EXPECT_FALSE(session.modes().c_lflag & ICANON);
     session.send("\x03");
     const int status = session.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
