@@ -10,6 +10,7 @@
 
 #include "fault_services.h"
 #include "pty_session.h"
+#include "voice_sender.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ void intothemission(PtySession& session) {
     step(session, "\x1b[B", "Start new game\r\n");
     step(session, "\x1b[B", "Test mission where you control 2 established heroes against many foes.\r\n");
     step(session, "\r", "Take them down.  Press Escape to continue.\r\n");
-    session.send("\x1b");
-    usleep(200 * 1000);  // longer than the Escape delay, so that the Space is a key of its own
+    // Escape as a terminal that reports keys unambiguously sends it (the program asks for that), so
+    // that the Space after it is a key of its own without waiting out the lone Escape's delay.
+    session.send("\x1b[27u");
     step(session, " ", "Batman selected at location B 5.\r\n");
 }
 
@@ -69,18 +71,22 @@ TEST(OutsideFaults, SpeechDispatcherKilledInAMissionIsLoggedAndFoundAgainWhenItC
     step(session, "\r", "Enter N S E W to choose your direction, or leave blank to cancel.\r\n");
     EXPECT_TRUE(session.waitfor("> "));
     EXPECT_LT(step(session, "n\r", "Batman moves to the North.\r\n"), 1.0);
-    // The typed "n" is read as it is typed, and a text not yet sent when the next comes is dropped;
-    // one more sentence brings the last failure to the log.
-    EXPECT_LT(step(session, "z", "Ironman at"), 1.0);
+    // A failure found on a text's way is logged with the next text (and the typed "n", read as it is
+    // typed, may be dropped for the sentence after it): once the voice has done with these, one
+    // more key shows what it found.
+    const VoiceSender sender = VoiceSender::ofprocess(session.pid);
+    ASSERT_TRUE(sender.found());
+    EXPECT_TRUE(sender.settled());
+    EXPECT_LT(step(session, "\x1b[B", "\r\n"), 1.0);
     EXPECT_TRUE(waituntil([&] { return errorlines(folder, "error in sayit: ") >= 2; }, 2)) << folder.read("debuglog.txt");
 
-    // Started again, the daemon hears the game within a few keys, with no restart of the game.
+    // Started again, the daemon hears the game within a few keys, with no restart of the game: the
+    // voice looks for it again at most once a second, so a key that finds it is heard within that.
     ASSERT_TRUE(restartdaemon(daemon));
     bool heard = false;
-    for (int k = 0; k < 30 && !heard; k++) {
+    for (int k = 0; k < 15 && !heard; k++) {
         EXPECT_LT(step(session, "\x1b[B", "\r\n"), 1.0);
-        usleep(150 * 1000);
-        heard = daemon.log().find("Queueing message |") != std::string::npos;
+        heard = waituntil([&] { return daemon.log().find("Queueing message |") != std::string::npos; }, 1.5);
     }
     EXPECT_TRUE(heard) << daemon.log();
     // Nothing was lost: Batman is where he moved, and the game ends as usual.

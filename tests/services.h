@@ -96,6 +96,7 @@ public:
     Child& operator=(const Child&) = delete;
 
     bool started() const { return pid > 0; }
+    pid_t id() const { return pid; }
     bool running() {
         if (pid <= 0) return false;
         int status = 0;

@@ -171,20 +171,28 @@ TEST(TerminalPty, ASuspensionGivesTheTerminalBackAndResumesInRawKeys) {
     PtySession session(game(folder));
     ASSERT_TRUE(session.waitfor(welcome));
     kill(session.pid, SIGTSTP);
-    usleep(200 * 1000);
-    std::ifstream stat("/proc/" + std::to_string(session.pid) + "/stat");
-    std::string pid, name, state;
-    stat >> pid >> name >> state;
-    if (state == "T") {
+    // The terminal is given back first; then the program stops, or goes on at once in raw keys when
+    // the system drops the stop (a process group without a shell to resume it, as here).
+    ASSERT_TRUE(session.waitfor(terminalmode::leavesequence)) << session.output;
+    auto stopped = [&] {
+        std::ifstream stat("/proc/" + std::to_string(session.pid) + "/stat");
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        return state == "T";
+    };
+    if (stopped()) {
         EXPECT_TRUE(cooked(session.modes())) << "stopped with raw keys";
     }
     kill(session.pid, SIGCONT);
-    bool raw = false;
-    for (int i = 0; i < 100 && !raw; i++) {
-        raw = !(session.modes().c_lflag & ICANON);
-        if (!raw) usleep(20 * 1000);
+    // Raw keys again: a key typed now is answered. One typed while the modes were changing may be
+    // flushed with them, so the key is typed until one is.
+    bool answered = false;
+    for (int k = 0; k < 20 && !answered; k++) {
+        session.send("\x1b[B");
+        answered = session.waitfor("Start new game\r\n", 500);
     }
-    EXPECT_TRUE(raw);
+    EXPECT_TRUE(answered) << session.output;
+    EXPECT_FALSE(session.modes().c_lflag & ICANON);
     session.send("\x03");
     const int status = session.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;

@@ -28,8 +28,7 @@ TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {
         const auto start = std::chrono::steady_clock::now();
         voice.game->sayit(text);
         slowest = std::max(slowest, secondssince(start));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        heard = daemon.log().find("Queueing message |" + text + "|") != std::string::npos;
+        heard = waituntil([&] { return daemon.log().find("Queueing message |" + text + "|") != std::string::npos; }, 0.25);
     }
     EXPECT_TRUE(heard) << daemon.log();
     EXPECT_LT(slowest, keyheld);
@@ -71,8 +70,7 @@ TEST(VoiceReconnect, AHungDaemonIsLookedForAtMostOnceASecondAndNeverHoldsAKey) {
     bool heard = false;
     for (int k = 0; k < 40 && !heard; k++) {
         voice.game->sayit("Awake " + std::to_string(k) + ".");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        heard = daemon.log().find("Queueing message |Awake ") != std::string::npos;
+        heard = waituntil([&] { return daemon.log().find("Queueing message |Awake ") != std::string::npos; }, 0.25);
     }
     EXPECT_TRUE(heard) << daemon.log();
 }

@@ -34,6 +34,17 @@ public:
         for (const std::string& task : voicesenders())
             if (!before.count(task)) folder = task;
     }
+    // The sending thread of the voice of a game that the test runs as a process of its own.
+    static VoiceSender ofprocess(pid_t pid) {
+        VoiceSender sender;
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name == "vantrel-voice") sender.folder = task.path().string();
+        }
+        return sender;
+    }
     bool found() const { return !folder.empty(); }
 
     // True once the thread waits for work and has done all it was given: it sleeps on a lock or
@@ -52,6 +63,7 @@ public:
     }
 
 private:
+    VoiceSender() = default;
     std::string folder;
 
     // The thread's count of voluntary switches while it sleeps in a futex, else -1.

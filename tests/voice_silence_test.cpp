@@ -7,6 +7,7 @@
 
 #include "platform/outside.h"
 #include "services.h"
+#include "voice_sender.h"
 
 namespace {
 
@@ -19,13 +20,16 @@ size_t count(const std::string& text, const std::string& part, size_t from, size
 }  // namespace
 
 TEST(SpeechdVoiceSilence, RepeatedSilenceSendsOneCancelAndTheNextTextStillArrives) {
+    const auto others = voicesenders();
     OpenedVoice v;
     ASSERT_TRUE(v.opened);
+    const VoiceSender sender(others);
+    ASSERT_TRUE(sender.found());
     // Each text is let through before the next, so that none takes the place of one not yet sent:
-    // a text until the daemon has queued it, a silence for a moment.
+    // a text until the daemon has queued it, a silence until the sending thread has done with it.
     auto speak = [&](const std::string& text) {
         EXPECT_TRUE(v.voice->speak(text).empty()) << text;
-        if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (text.empty()) EXPECT_TRUE(sender.settled());
         else EXPECT_TRUE(v.daemon.queued(text)) << text;
     };
     // Each row: the texts in turn; the expected cancels before the first and between first and last.

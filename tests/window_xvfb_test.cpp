@@ -20,26 +20,64 @@ std::string run(const std::string& command) {
 
 bool installed(const std::string& program) { return !run("command -v " + program).empty(); }
 
-// A private X server on the first free display.
+// A private X server on the first free display. It never resets: by default the server starts
+// afresh whenever its last client leaves, and a client connecting during that reset (the game,
+// while the test polls for its window with short-lived xdotool calls) is turned away.
 class XServer {
 public:
     XServer() {
         const std::string numberfile = folder.path + "/display";
         server.emplace(std::vector<std::string>{"sh", "-c",
-                                                "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -ardelay 60000 3>" +
+                                                "exec Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -noreset -ardelay 60000 3>" +
                                                     numberfile},
                        folder.path + "/xvfb.txt");
         ready = waituntil([&] { return readfile(numberfile).find('\n') != std::string::npos; }, 10);
         if (ready) display = ":" + readfile(numberfile).substr(0, readfile(numberfile).find('\n'));
     }
-    // Runs an X client on this display.
-    std::string client(const std::string& command) const { return run("DISPLAY=" + display + " " + command); }
+    // Runs an X client on this display; one that hangs is ended.
+    std::string client(const std::string& command) const {
+        return run("DISPLAY=" + display + " timeout 30 " + command);
+    }
 
     TempFolder folder;
     std::optional<Child> server;
     std::string display;
     bool ready = false;
 };
+
+// A process's main thread asleep in a wait for input (poll, select or epoll) with its count of
+// voluntary switches; -1 while it is awake or in any other call.
+long waitingforinput(pid_t pid) {
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+    const std::string stat = readfile(task + "/stat");
+    const size_t end = stat.rfind(')');
+    if (end == std::string::npos || end + 2 >= stat.size() || stat[end + 2] != 'S') return -1;
+    const std::string syscall = readfile(task + "/syscall");
+    const long number = std::atol(syscall.c_str());
+    if (syscall.empty() || !(number == 7 || number == 23 || number == 232 || number == 270 || number == 271 ||
+                             number == 281 || number == 441))
+        return -1;
+    std::istringstream status(readfile(task + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(24));
+    return -1;
+}
+
+// True once the game and the X server have handled every event between them (keys, the focus, the
+// game's own injected keys): both wait for input on two looks a few milliseconds apart and neither
+// was woken between them. A process that input wakes is runnable from the moment it is sent.
+bool settled(pid_t game, pid_t server) {
+    long before[2] = {-1, -1};
+    return waituntil(
+        [&] {
+            const long now[2] = {waitingforinput(game), waitingforinput(server)};
+            const bool same = now[0] >= 0 && now[1] >= 0 && now[0] == before[0] && now[1] == before[1];
+            before[0] = now[0];
+            before[1] = now[1];
+            return same;
+        },
+        20);
+}
 
 std::vector<std::string> lines(const std::string& text, const std::string& kind = "") {
     std::vector<std::string> result;
@@ -199,23 +237,41 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     std::string id;
     ASSERT_TRUE(waituntil(
         [&] {
-            const auto found = lines(x.client("xdotool search --onlyvisible --name . 2>/dev/null"));
+            const auto found =
+                lines(x.client("xdotool search --onlyvisible --pid " + std::to_string(game.id()) + " 2>/dev/null"));
             id = found.empty() ? "" : found[0];
             return !id.empty() && readfile(transcript).find("say: Welcome") != std::string::npos;
         },
         10))
-        << readfile(windowdir.path + "/output.txt");
-    x.client("xdotool windowfocus --sync " + id);
-    // A key held while the window takes the focus is reported once more on the focus; the first key
-    // waits until the focus has surely arrived.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        << "display " << x.display << ": " << readfile(windowdir.path + "/output.txt")
+        << readfile(x.folder.path + "/xvfb.txt");
+    // A key held while the window takes the focus is reported once more on the focus, and a key sent
+    // before it goes elsewhere: the first key waits until the window has the focus and the game has
+    // handled its arrival. The first window shown can be replaced by another when the game first
+    // draws (the graphics library makes it again for its renderer), so the window is looked up anew
+    // until the one found keeps the focus while the game rests.
+    const pid_t server = x.server->id();
+    auto gamewindow = [&] {
+        const auto found = lines(x.client("xdotool search --onlyvisible --pid " + std::to_string(game.id()) + " 2>/dev/null"));
+        return found.size() == 1 ? found[0] : std::string();
+    };
+    auto focused = [&] { return lines(x.client("xdotool getwindowfocus 2>/dev/null")) == std::vector<std::string>{id}; };
+    ASSERT_TRUE(waituntil(
+        [&] {
+            id = gamewindow();
+            if (id.empty()) return false;
+            x.client("xdotool windowfocus --sync " + id + " 2>/dev/null");
+            return focused() && settled(game.id(), server) && gamewindow() == id && focused();
+        },
+        20))
+        << id;
 
     // Real key presses through the X server, in the order they were typed.
     const auto said = [&] { return lines(readfile(transcript), "say"); };
     x.client("xdotool key --delay 30" + xdotoolof(firstkeys));
     const size_t firstcount = lines(firstexpected, "say").size();
     ASSERT_TRUE(waituntil([&] { return said().size() >= firstcount; }, 20)) << readfile(transcript);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(settled(game.id(), server));  // nothing more is coming
     EXPECT_EQ(said(), lines(firstexpected, "say")) << readfile(windowdir.path + "/output.txt");
 
     // The story box reads its own lines as the scripted mode does: its one paragraph on focus, then
@@ -302,6 +358,7 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
     std::vector<Key> sofar = firstkeys;
     std::string expected;
     for (const Key& key : secondkeys) {
+        ASSERT_TRUE(settled(game.id(), server)) << key.xdotool;  // the game's own keys included
         sofar.push_back(key);
         expected = script(scriptof(sofar));
         if (key.xdotool.rfind("click ", 0) == 0)
@@ -311,7 +368,7 @@ TEST(WindowUnderX, plays_the_test_mission_with_real_keys_like_the_scripted_mode_
         const size_t count = lines(expected, "say").size();
         ASSERT_TRUE(waituntil([&] { return said().size() >= count; }, 20)) << key.xdotool << "\n" << readfile(transcript);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(settled(game.id(), server));
     EXPECT_EQ(said(), lines(expected, "say"));
     EXPECT_TRUE(game.running());
     // In the Hideout, the log box closed: the area below the mirror is black and empty.
