@@ -1,4 +1,6 @@
 // The end of a mission: victory pays the heroes and tells the closing story, defeat returns to the main menu.
+#include "state/sides.h"
+#include "frontend/menucodes.h"
 #include "campaign/closing_stories.h"
 #include "state/game_state.h"
 
@@ -15,14 +17,14 @@ void Game::endcheck() {
         window.msgbox("Mission complete!", "Victory");
         for (int i = 1; i <= mobcount; i++) {
             MobRecord& m = Mob[i];
-            if (m.aliance == 1) {
+            if (m.aliance == sideheroes) {
                 m.upgradepoints = m.upgradepoints + m.earned;
                 m.earned = 0;  // paid out once; a point never counts at two victories
             }
             for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) m.abilityuses[j] = m.abilitysaved[j];
         }
-        lookmode = 0;
-        menu = 5;
+        lookmode = lookhero;
+        menu = menuhideout;
         menupos = 0;
         if (mission == 0) mission0end();
         if (mission == 1) mission1end();
@@ -33,7 +35,7 @@ void Game::endcheck() {
     if (!inthefight(1)) {
         sayit("");
         window.msgbox("Mission failed!", "Defeat");
-        menu = 1;
+        menu = menumain;
         menupos = 0;
         restorecampaign();
     }
@@ -51,15 +53,15 @@ void Game::closingstory(int tempmission, const std::string& victoryword) {
 
 void Game::mission0end() {
     closingstory(0, "Victory.");
-    lookmode = 0;
-    menu = 5;
+    lookmode = lookhero;
+    menu = menuhideout;
     menupos = 0;
 }
 
 void Game::mission1end() {
     closingstory(1, "Victory.");
-    lookmode = 0;
-    menu = 5;
+    lookmode = lookhero;
+    menu = menuhideout;
     menupos = 0;
     Mob[1].earned = Mob[1].earned + 8;  // reaches the upgrade points at the next won mission
     savegame("game.sav");
@@ -67,7 +69,7 @@ void Game::mission1end() {
 
 void Game::mission2end() {
     closingstory(2, "Victory");
-    menu = 5;
+    menu = menuhideout;
     menupos = 0;
     Mob[1].earned = Mob[1].earned + 8;
     savegame("game.sav");

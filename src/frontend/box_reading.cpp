@@ -1,13 +1,8 @@
 // Which line of a box a reading key goes to, and what the box's lines are.
 #include "frontend/box_reading.h"
+#include "frontend/keycodes.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int keyend = 35, keyhome = 36, keyup = 38, keydown = 40;
-
-}  // namespace
 
 std::vector<std::string> readinglines(const std::string& text) {
     std::vector<std::string> lines;

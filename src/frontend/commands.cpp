@@ -1,13 +1,15 @@
 // The letter commands of the main key handler: heroes, lists, enemies here, speaking rate and channel.
 #include <algorithm>
 
+#include "frontend/keycodes.h"
+#include "speech/channels.h"
 #include "state/game_state.h"
+#include "state/sides.h"
 
 namespace {
 
-constexpr int keyX = 88, keyC = 67;
 
-bool livinghero(const MobRecord& m) { return m.health > 0 && m.aliance == 1; }
+bool livinghero(const MobRecord& m) { return m.health > 0 && m.aliance == sideheroes; }
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void Game::listpeople(int KeyCode) {
 void Game::nextenemyhere() {
     auto here = [this](int i) {
         const MobRecord& m = Mob[i];
-        return m.health > 0 && m.aliance == 2 && m.a == cursora && m.b == cursorb;
+        return m.health > 0 && m.aliance == sideenemies && m.a == cursora && m.b == cursorb;
     };
     const int last = std::min(mobcount, tableslots - 1);
     int found = 0;
@@ -94,21 +96,21 @@ void Game::changerate(int step) {
 
 void Game::nextchannel() {
     speechmode = speechmode + 1;
-    if (speechmode > 3) speechmode = 0;
+    if (speechmode > channeljaws) speechmode = channelsapi;
     const std::string title = "Mardle's Vantrel (v" + version + ")";
     switch (speechmode) {
-        case 0:
+        case channelsapi:
             settitle(title);
             playsound("/sounds/Menu/SAPI.wav");
             break;
-        case 1: playsound("/sounds/Menu/NVDA.wav"); break;
-        case 2: playsound("/sounds/Menu/WE.wav"); break;
+        case channelnvda: playsound("/sounds/Menu/NVDA.wav"); break;
+        case channelwindoweyes: playsound("/sounds/Menu/WE.wav"); break;
         default:
             if (jawsstate == 1) {
                 settitle(title);
                 playsound("/sounds/Menu/JAWS.wav");
             } else {
-                speechmode = 0;
+                speechmode = channelsapi;
                 settitle(title);
                 sayit("Jaws does not seem to be responding, Sapi on.");
             }

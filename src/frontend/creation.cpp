@@ -1,12 +1,16 @@
 // The Creation menu: naming a new vigilante, its gender and three bonuses, and recruiting it.
 #include "frontend/casefold.h"
+#include "frontend/keycodes.h"
 #include "frontend/menu_tables.h"
+#include "frontend/menucodes.h"
+#include "speech/channels.h"
 #include "state/game_state.h"
+#include "state/kinds.h"
+#include "state/sides.h"
 #include "state/textlimits.h"
 
 namespace {
 
-constexpr int keyenter = 13;
 
 // A name keeps no blanks; nor any control character, since a line break in a name would split its
 // line of the saved game and spoil the file. It keeps its first `namelimit` characters: every key
@@ -37,7 +41,7 @@ void Game::creationmenu(int KeyCode, int) {
                 return;
             }
             const std::string prompt = "Enter your vigilantes name, or leave blank to cancel.";
-            if (speechmode == 0) sayit(prompt);  // the voice cannot read the dialog
+            if (speechmode == channelsapi) sayit(prompt);  // the voice cannot read the dialog
             const std::string name = cleanname(window.inputbox(prompt, "Name"));
             if (name.empty()) {
                 sayit("Canceled.");
@@ -93,8 +97,8 @@ void Game::finishcreation() {
         sayit("This name has already been used.");
         return;
     }
-    m.aliance = 1;
-    m.type = 1;
+    m.aliance = sideheroes;
+    m.type = kindhero;
     m.maxhealth = 8;
     m.health = 8;
     m.maxfight = 4;
@@ -112,7 +116,7 @@ void Game::finishcreation() {
         }
     }
     sayit(m.name + " recruited.  Back at the hideout.");
-    menu = 5;
+    menu = menuhideout;
     menupos = 0;
     showselected();  // the place chosen in the Hideout holds a vigilante now
 }

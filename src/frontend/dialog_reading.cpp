@@ -1,5 +1,6 @@
 // Which key events reach the game, what the text-input dialog and the message box read aloud, and
 // what a key does in the dialog.
+#include "frontend/keycodes.h"
 #include "frontend/window.h"
 
 namespace {
@@ -22,7 +23,7 @@ size_t lastcharacter(const std::string& text) {
 void WindowEvents::keyevent(const KeyEvent& event) {
     if (ownkey(event.keycode, event.up, event.at) || event.up) return;
     // A modifier held down alone repeats nothing the player asked for twice.
-    const bool modifier = event.keycode == 16 || event.keycode == 17 || event.keycode == 18;
+    const bool modifier = event.keycode == keyshift || event.keycode == keycontrol || event.keycode == keyalt;
     if (event.repeat && modifier) return;
     keypress(event.keycode, event.shift);
 }
@@ -35,9 +36,9 @@ void WindowEvents::dialogopened(const std::string& prompt) {
 
 DialogKey WindowEvents::dialogkey(int keycode) {
     switch (keycode) {
-        case 13: return DialogKey::accept;
-        case 27: return DialogKey::cancel;
-        case 8:
+        case keyenter: return DialogKey::accept;
+        case keyescape: return DialogKey::cancel;
+        case keybackspace:
             if (!typed.empty()) {
                 const size_t length = lastcharacter(typed);
                 const std::string removed = typed.substr(typed.size() - length);

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/sides.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 namespace {
@@ -48,7 +50,7 @@ void Game::drawscreen() {
     const int H = window.height();
     window.setcolor(black);
     window.fillrect(0, 101, W, H);
-    if (menu != 0 && menu != 3) return;
+    if (menu != menunone && menu != menuoptions) return;
 
     window.setfont("MS Sans Serif", 8, false);
     window.setcolor(white);
@@ -90,8 +92,8 @@ void Game::drawscreen() {
         if (v > 0) values += "+" + numtext(v);
         if (v < 0) values += "-" + numtext(-v);
         window.text(px + 10, py + 10, values + " A=" + m.action);
-        if (m.aliance == 1) window.setcolor(p == selected ? selectedyellow : herogreen);
-        if (m.aliance == 2) window.setcolor(enemyred);
+        if (m.aliance == sideheroes) window.setcolor(p == selected ? selectedyellow : herogreen);
+        if (m.aliance == sideenemies) window.setcolor(enemyred);
         window.text(px, py, m.name);
     }
 

@@ -1,11 +1,7 @@
 // F1: the keys that work where the player is, read line by line like the log box.
+#include "frontend/keycodes.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
-
-namespace {
-
-constexpr int keyescape = 27, keyf1 = 112;
-
-}  // namespace
 
 std::vector<std::string> Game::helplines() const {
     std::vector<std::string> lines;
@@ -15,26 +11,26 @@ std::vector<std::string> Game::helplines() const {
     if (focus == Focus::Summarylabel && Summarylabel.visible)
         lines.push_back("Log box, newest message first: Up and Down read it line by line, Home and End the first "
                         "and the last line, Enter or Escape closes it.");
-    const bool board = menu == 0 || menu == 3;
+    const bool board = menu == menunone || menu == menuoptions;
     switch (menu) {
-        case 0:
+        case menunone:
             lines.push_back("Cursor mode: the arrows move over the board and tell what is on each tile.  Space "
                             "goes to hero mode.");
             break;
-        case 3:
+        case menuoptions:
             lines.push_back("Hero mode: Up and Down read the hero's options, Enter carries one out.  Space goes "
                             "back to cursor mode.");
             break;
-        case 1: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
-        case 5:
+        case menumain: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
+        case menuhideout:
             lines.push_back("Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  Hold "
                             "Shift and press Enter to begin the mission.");
             break;
-        case 2:
+        case menucreation:
             lines.push_back("Creation menu: Up and Down choose an entry, Enter changes it.  Escape goes to the "
                             "last entry.");
             break;
-        case 4:
+        case menuupgrade:
             lines.push_back("Upgrade menu: Up and Down choose an upgrade, Enter tells its price, Shift and Enter "
                             "buys it.  Escape goes to the last entry.");
             break;
@@ -72,7 +68,7 @@ bool Game::helpkey(int keycode, int shift) {
         if (line >= 0) readaloud(helptext[static_cast<size_t>(line)]);
         return true;
     }
-    if (keycode == keyf1 && shift == 0) return false;  // read again from its first line
+    if (keycode == keyF1 && shift == 0) return false;  // read again from its first line
     helpopen = false;
     if (keycode != keyescape || shift != 0) return false;  // any other key closes it and acts as well
     playsound("/sounds/Menu/previous.wav");

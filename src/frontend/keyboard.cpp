@@ -1,15 +1,10 @@
 // The road of a key press: it waits while an action runs, then the main handler, then the control's.
+#include "frontend/keycodes.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 namespace {
 
-constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keycontrol = 17, keyescape = 27, keyspace = 32;
-constexpr int keypageup = 33, keypagedown = 34, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
-constexpr int keydelete = 46;
-constexpr int keyC = 67, keyE = 69, keyL = 76, keyM = 77, keyN = 78, keyR = 82, keyV = 86, keyX = 88, keyZ = 90;
-constexpr int keyH = 72, keyT = 84, keyF7 = 118, keyF8 = 119, keyend = 35, keyhome = 36;
-constexpr int keypadplus = 107, keypadminus = 109, keyf1 = 112;
-constexpr int keycomma = 188, keyminus = 189, keyequals = 187, keyperiod = 190, keyopen = 219, keyclose = 221;
 
 bool ismenukey(int k) {
     return (k >= keyleft && k <= keydown) || k == keyminus || k == keyequals || k == keypadminus ||
@@ -53,7 +48,7 @@ void Game::buttonclick(int button) {
 // and a key the main handler acted on goes no further, except Control (silencing twice is harmless).
 void Game::handlekey(int keycode, int shift) {
     if (helpopen && helpkey(keycode, shift)) return;
-    if (keycode == keyf1 && shift == 0) {
+    if (keycode == keyF1 && shift == 0) {
         openhelp();
         return;
     }
@@ -104,29 +99,29 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         keytaken = true;
         leaving = true;
         restorecampaign();  // a test mission left this way gives the player's roster back too
-        menu = 1;
+        menu = menumain;
         menupos = 1;
-        lookmode = 0;
+        lookmode = lookhero;
         sayit("Main menu");
     }
     // 4. Control silences the voice and goes on.
     if (KeyCode == keycontrol) sayit("");
 
     // 5. Space switches the board between cursor mode and hero mode.
-    if (KeyCode == keyspace && (menu == 0 || menu == 3)) {
+    if (KeyCode == keyspace && (menu == menunone || menu == menuoptions)) {
         keytaken = true;
-        if (lookmode == 1) {
-            lookmode = 0;
+        if (lookmode == lookcursor) {
+            lookmode = lookhero;
             const MobRecord& hero = Mob[selected];
             cursora = hero.a;
             cursorb = hero.b;
             sayit(hero.name + " selected at location " + saycoords(hero.a) + " " + std::to_string(hero.b) + ".");
             listoptions(0);
-            menu = 3;
+            menu = menuoptions;
             menupos = 0;
         } else {
-            lookmode = 1;
-            menu = 0;
+            lookmode = lookcursor;
+            menu = menunone;
             menupos = 0;  // the board has no entries; keeps the position within the menu it is in
             saytile(cursora, cursorb);
         }
@@ -134,7 +129,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     }
 
     // 6. The menu keys belong to the open menu.
-    if (ismenukey(KeyCode) && menu != 0) {
+    if (ismenukey(KeyCode) && menu != menunone) {
         keytaken = true;
         menus(KeyCode, Shift);
         if (leaving) closeboxes();
@@ -142,7 +137,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
     }
 
     // 7. Cursor mode: the arrows walk the board; at its edge they do nothing.
-    if (lookmode == 1) {
+    if (lookmode == lookcursor) {
         bool moved = true;
         if (KeyCode == keyleft && cursora > 1) cursora = cursora - 1;
         else if (KeyCode == keyright && cursora < maxa) cursora = cursora + 1;
@@ -191,7 +186,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keyhome:
         case keyend:
             // An open box that has the focus reads itself with these keys; the menu under it waits.
-            if (menu == 0 || (focus == Focus::storylabel && storylabel.visible) ||
+            if (menu == menunone || (focus == Focus::storylabel && storylabel.visible) ||
                 (focus == Focus::Summarylabel && Summarylabel.visible))
                 return;
             keytaken = true;
@@ -217,7 +212,7 @@ void Game::storylabel_KeyDown(int KeyCode, int) {
     if (KeyCode != keyescape) return;
     showbox(storylabel, false);
     playsound("/sounds/Menu/previous.wav");
-    if (menu == 5) sayit("Back at the hideout.");
+    if (menu == menuhideout) sayit("Back at the hideout.");
 }
 
 // The turn's log: Enter or Escape closes it, and a finished mission is noticed here.
@@ -233,14 +228,14 @@ void Game::Summarylabel_KeyDown(int KeyCode, int) {
     playsound("/sounds/Menu/previous.wav");
     // The log can be opened outside a mission too (L works everywhere); closing it there must not
     // open the Options menu or count a finished mission once more.
-    if (menu != 0 && menu != 3) return;
-    if (lookmode == 1) {
+    if (menu != menunone && menu != menuoptions) return;
+    if (lookmode == lookcursor) {
         saytile(cursora, cursorb);
-    } else if (lookmode == 0) {
+    } else if (lookmode == lookhero) {
         const MobRecord& hero = Mob[selected];
         sayit(hero.name + " selected at location " + saycoords(hero.a) + " " + std::to_string(hero.b) + ".");
         listoptions(0);
-        menu = 3;
+        menu = menuoptions;
         menupos = 0;
     }
     endcheck();

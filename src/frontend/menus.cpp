@@ -1,10 +1,12 @@
 // The spoken menus: the walking rules they share, and the Main, Hideout and Options menus.
+#include "frontend/keycodes.h"
 #include "frontend/menu_tables.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
+#include "state/sides.h"
 
 namespace {
 
-constexpr int keyenter = 13, keyescape = 27, keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int mainentries = 5, creationentries = 6, hideoutentries = 4;
 constexpr int mainload = 4, mainexit = 5;
 
@@ -37,17 +39,17 @@ void Game::menuend(bool last) {
 
 int Game::menuentries() const {
     switch (menu) {
-        case 1: return mainentries;
-        case 2: return creationentries;
-        case 3: return List2.count();
-        case 4: return upgradeentrycount;
-        case 5: return hideoutentries;
+        case menumain: return mainentries;
+        case menucreation: return creationentries;
+        case menuoptions: return List2.count();
+        case menuupgrade: return upgradeentrycount;
+        case menuhideout: return hideoutentries;
         default: return 0;
     }
 }
 
 void Game::menus(int KeyCode, int Shift) {
-    if (menu < 1 || menu > 5) return;
+    if (menu < menumain || menu > menuhideout) return;
     // 1. Enter sounds in every menu.
     if (KeyCode == keyenter) playsound("/sounds/menu/enter.wav");
     // 2. Enter on a menu just opened steps to its first entry instead of carrying anything out.
@@ -55,14 +57,14 @@ void Game::menus(int KeyCode, int Shift) {
     // 3. Walking, with wrap-around; other keys on a fresh menu land on the last entry.
     cycleme(KeyCode, Shift, menuentries(), 0);
     // 4. Escape goes to the last entry where that entry leaves the menu.
-    if (KeyCode == keyescape && (menu == 1 || menu == 2 || menu == 4)) menupos = menuentries();
+    if (KeyCode == keyescape && (menu == menumain || menu == menucreation || menu == menuupgrade)) menupos = menuentries();
     // 5. The entry acts: Enter carries it out, any other key speaks it.
     switch (menu) {
-        case 1: mainmenu(KeyCode, Shift); break;
-        case 2: creationmenu(KeyCode, Shift); break;
-        case 3: optionsmenu(KeyCode, Shift); break;
-        case 4: upgrademenu(KeyCode, Shift); break;
-        case 5: hideoutmenu(KeyCode, Shift); break;
+        case menumain: mainmenu(KeyCode, Shift); break;
+        case menucreation: creationmenu(KeyCode, Shift); break;
+        case menuoptions: optionsmenu(KeyCode, Shift); break;
+        case menuupgrade: upgrademenu(KeyCode, Shift); break;
+        case menuhideout: hideoutmenu(KeyCode, Shift); break;
         default: break;
     }
 }
@@ -76,7 +78,7 @@ void Game::mainmenu(int KeyCode, int) {
                 return;
             }
             sayit("Welcome to your hideout.");
-            menu = 5;
+            menu = menuhideout;
             menupos = 0;
             return;
         case 2:
@@ -85,7 +87,7 @@ void Game::mainmenu(int KeyCode, int) {
                 return;
             }
             keepcampaign();  // the test mission writes its own heroes over the roster
-            menu = 0;
+            menu = menunone;
             menupos = 0;
             mission = 0;
             startusout();
@@ -124,7 +126,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
     const int s = menupos;
     if (s >= 1 && s <= 3) {
         MobRecord& m = Mob[s];
-        if (m.aliance == 1) {
+        if (m.aliance == sideheroes) {
             const int p = m.upgradepoints;
             if (!enter) {
                 if (p == 0) sayit(m.name + " has no upgrade points to spend.");
@@ -138,13 +140,13 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
             }
             selected = s;
             showselected();
-            menu = 4;
+            menu = menuupgrade;
             menupos = 0;
             sayit("Spend your points.");
             return;
         }
         // A place that holds no vigilante is free: the test mission leaves its first enemy in place 3.
-        if (m.aliance != 0) m = MobRecord{};
+        if (m.aliance != sidenone) m = MobRecord{};
         // Later vigilantes join as the campaign goes on.
         const bool heldback = (s == 2 && mission < 2) || (s == 3 && mission < 4);
         if (!enter) {
@@ -161,7 +163,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
         creating = s;
         m.name = "PersonMan";
         bonus1 = bonus2 = bonus3 = 1;
-        menu = 2;
+        menu = menucreation;
         menupos = 0;
         sayit("Create your character");
         return;
@@ -176,7 +178,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
         sayit("Begin mission " + std::to_string(mission + 1) + ".");
         return;
     }
-    if (Mob[1].aliance == 0) {
+    if (Mob[1].aliance == sidenone) {
         sayit("You must create a vigilante before you can proceede.");
         return;
     }
@@ -185,7 +187,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
         return;
     }
     mission = mission + 1;
-    menu = 0;
+    menu = menunone;
     menupos = 0;
     startusout();
 }

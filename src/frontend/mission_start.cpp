@@ -1,12 +1,14 @@
 // Starting a mission: the heroes made ready, then the mission's set-up.
+#include "state/sides.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 void Game::startusout() {
     // The roster's places hold vigilantes or nobody: the test mission leaves its first enemy in
     // place 3, who would otherwise stand among the next mission's heroes.
     for (int s = 1; s <= 3; s++)
-        if (Mob[s].aliance == 2) Mob[s] = MobRecord{};
-    lookmode = 1;
+        if (Mob[s].aliance == sideenemies) Mob[s] = MobRecord{};
+    lookmode = lookcursor;
     mobcount = 3;
     for (int s = 1; s <= 3; s++) {
         Mob[s].health = Mob[s].maxhealth;
@@ -50,9 +52,9 @@ void Game::startusout() {
     // The hero selected in the Hideout may not be in this mission: a creation left unfinished
     // keeps its empty slot selected, and the test mission gives slot 3 to an enemy. The player
     // would then move a slot that is no hero; the lowest living hero takes over, as at a new turn.
-    if (selected < 1 || selected > mobcount || Mob[selected].aliance != 1 || Mob[selected].health <= 0) {
+    if (selected < 1 || selected > mobcount || Mob[selected].aliance != sideheroes || Mob[selected].health <= 0) {
         for (int z = mobcount; z >= 1; z--)
-            if (Mob[z].health > 0 && Mob[z].aliance == 1) selected = z;
+            if (Mob[z].health > 0 && Mob[z].aliance == sideheroes) selected = z;
     }
     showselected();
     listoptions(0);

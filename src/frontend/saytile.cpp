@@ -1,6 +1,7 @@
 // The spoken sentence for one tile of the board.
 #include <vector>
 
+#include "state/sides.h"
 #include "state/game_state.h"
 
 namespace {
@@ -37,8 +38,8 @@ void Game::saytile(int tempa, int tempb) {
     for (int i = 1; i <= mobcount && i < tableslots; i++) {
         const MobRecord& m = Mob[i];
         if (m.health <= 0 || m.a != tempa || m.b != tempb) continue;
-        if (m.aliance == 1) heroes.push_back(stateword(m.status) + m.name);
-        if (m.aliance == 2) enemies.push_back(stateword(m.status) + m.name);
+        if (m.aliance == sideheroes) heroes.push_back(stateword(m.status) + m.name);
+        if (m.aliance == sideenemies) enemies.push_back(stateword(m.status) + m.name);
     }
     const size_t people = heroes.size() + enemies.size();
     if (people > 0) sentence += std::to_string(people) + " here.  " + joinlist(heroes, ".  ") + joinlist(enemies, ".  ");

@@ -1,4 +1,6 @@
 // Start-up, the window's own events, the three buttons and the pause `hold`.
+#include "state/sides.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 void Game::Form_Load() {
@@ -42,7 +44,7 @@ void Game::Form_Load() {
     // 7. Game state and the controls as the window opens.
     selected = 1;
     for (int s = 1; s <= 3; s++) {
-        Mob[s].aliance = 0;
+        Mob[s].aliance = sidenone;
         Mob[s].name.clear();
         Mob[s].maxhealth = 0;
         Mob[s].health = 0;
@@ -50,7 +52,7 @@ void Game::Form_Load() {
     }
     mobcount = 0;
     bonus1 = bonus2 = bonus3 = 1;
-    menu = 1;
+    menu = menumain;
     menupos = 0;
     // Positions in pixels, from the twips the controls were laid out in (15 twips a pixel).
     auto place = [](TextBox& box, int left, int top, int width, int height) {
@@ -86,9 +88,9 @@ void Game::Command2_Click() { dooption(List2.selecteditem()); }
 void Game::Command3_Click() {
     int found = 0;
     for (int i = selected + 1; i <= mobcount && found == 0; i++)
-        if (Mob[i].health > 0 && Mob[i].aliance == 1) found = i;
+        if (Mob[i].health > 0 && Mob[i].aliance == sideheroes) found = i;
     for (int i = 1; i <= selected - 1 && found == 0; i++)
-        if (Mob[i].health > 0 && Mob[i].aliance == 1) found = i;
+        if (Mob[i].health > 0 && Mob[i].aliance == sideheroes) found = i;
     if (found != 0) selected = found;
     Command3.caption = Mob[selected].name;
     listoptions(0);
@@ -97,7 +99,7 @@ void Game::Command3_Click() {
 
 // A slot that holds no hero leaves the button as it was: an empty caption would tell an onlooker nothing.
 void Game::showselected() {
-    if (selected >= 1 && selected < tableslots && Mob[selected].aliance == 1) Command3.caption = Mob[selected].name;
+    if (selected >= 1 && selected < tableslots && Mob[selected].aliance == sideheroes) Command3.caption = Mob[selected].name;
 }
 
 void Game::holder_Timer() {

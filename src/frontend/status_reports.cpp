@@ -1,6 +1,8 @@
 // The player's own questions: how the heroes stand (H) and where the mission stands (T).
 #include <algorithm>
 
+#include "state/sides.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 namespace {
@@ -16,12 +18,12 @@ std::string counted(int n, const char* one, const char* many) {
 // On the board only the living heroes are read, with their statuses and tiles. Between missions each
 // recruited vigilante is read at full health and skill, which the next mission gives back anyway.
 void Game::heroreport() {
-    const bool onboard = menu == 0 || menu == 3;
+    const bool onboard = menu == menunone || menu == menuoptions;
     const int last = onboard ? std::min(mobcount, tableslots - 1) : 3;
     std::string text;
     for (int s = 1; s <= last; s++) {
         const MobRecord& hero = Mob[s];
-        if (hero.aliance != 1 || (onboard && hero.health <= 0)) continue;
+        if (hero.aliance != sideheroes || (onboard && hero.health <= 0)) continue;
         const double health = onboard ? hero.health : hero.maxhealth;
         const double fight = onboard ? hero.fight : hero.maxfight;
         text += hero.name + ", health " + numtext(health) + " of " + numtext(hero.maxhealth) + ", fighting skill " +
@@ -49,15 +51,15 @@ void Game::heroreport() {
 }
 
 void Game::missionreport() {
-    if (menu != 0 && menu != 3) {
+    if (menu != menunone && menu != menuoptions) {
         sayit("No mission is under way.");
         return;
     }
     int enemies = 0, heroes = 0;
     for (int s = 1; s <= std::min(mobcount, tableslots - 1); s++) {
         if (Mob[s].health <= 0) continue;
-        if (Mob[s].aliance == 2) enemies++;
-        if (Mob[s].aliance == 1) heroes++;
+        if (Mob[s].aliance == sideenemies) enemies++;
+        if (Mob[s].aliance == sideheroes) heroes++;
     }
     std::string goal = objective;
     while (!goal.empty() && (goal.back() == '.' || goal.back() == ' ')) goal.pop_back();

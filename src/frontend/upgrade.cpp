@@ -1,10 +1,11 @@
 // The Upgrade menu: a vigilante spends upgrade points on health, fighting skill and abilities.
+#include "frontend/keycodes.h"
 #include "frontend/menu_tables.h"
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 
 namespace {
 
-constexpr int keyenter = 13;
 constexpr const char* gainwords = "Gain this ability for a cost of";
 
 // The last ability entry of m named `name`, 0 when there is none.
@@ -57,7 +58,7 @@ void Game::upgrademenu(int KeyCode, int Shift) {
             return;
         }
         sayit("At the hideout");
-        menu = 5;
+        menu = menuhideout;
         menupos = 0;
         return;
     }

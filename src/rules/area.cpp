@@ -1,6 +1,7 @@
 // The area and furniture options: Shield, Smoke bombs, Flip table, and the throws.
 #include <cstdlib>
 
+#include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/hero_actions.h"
 #include "state/game_state.h"
@@ -53,7 +54,7 @@ bool Game::dosmoke() {
             if (d <= 1) tiletag[x][y] += "[Smoke][Smoke]";
             for (int m = 1; m <= mobcount; m++) {
                 MobRecord& enemy = Mob[m];
-                if (enemy.health <= 0 || enemy.aliance != 2 || enemy.a != x || enemy.b != y) continue;
+                if (enemy.health <= 0 || enemy.aliance != sideenemies || enemy.a != x || enemy.b != y) continue;
                 enemy.action.clear();
                 enemy.target = 0;
                 actions::addname(message, n, enemy.name);
@@ -101,7 +102,7 @@ bool Game::dothrowperson(const std::string& option) {
     int n = 0;
     for (int m = 1; m <= mobcount; m++) {
         MobRecord& enemy = Mob[m];
-        if (!enemy.status.empty() || enemy.health <= 0 || enemy.aliance != 2 || enemy.a != landa || enemy.b != landb)
+        if (!enemy.status.empty() || enemy.health <= 0 || enemy.aliance != sideenemies || enemy.a != landa || enemy.b != landb)
             continue;
         enemy.status += "[Dazed]";
         enemy.action.clear();
@@ -133,7 +134,7 @@ bool Game::dothrowtable(const std::string& option) {
     int n = 0, out = 0;
     for (int m = 1; m <= mobcount; m++) {
         MobRecord& enemy = Mob[m];
-        if (enemy.health <= 0 || enemy.aliance != 2 || enemy.a != landa || enemy.b != landb) continue;
+        if (enemy.health <= 0 || enemy.aliance != sideenemies || enemy.a != landa || enemy.b != landb) continue;
         enemy.status += "[Dazed]";
         enemy.action.clear();
         actions::addname(message, n, enemy.name);
@@ -168,7 +169,7 @@ bool Game::dothrowchair(const std::string& option) {
     for (int a = hero.a + heading->da, b = hero.b + heading->db; hit == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
          a += heading->da, b += heading->db) {
         for (int m = 1; m <= mobcount && hit == 0; m++)
-            if (Mob[m].health > 0 && Mob[m].aliance == 2 && Mob[m].a == a && Mob[m].b == b) hit = m;
+            if (Mob[m].health > 0 && Mob[m].aliance == sideenemies && Mob[m].a == a && Mob[m].b == b) hit = m;
     }
     if (hit != 0) {
         MobRecord& enemy = Mob[hit];

@@ -1,6 +1,7 @@
 // Carrying out a hero's option: its direction, the board's edge, the family it names, the finish.
 #include <cctype>
 
+#include "speech/channels.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -20,7 +21,7 @@ void Game::dooption(std::string templist2) {
     if (selected < 1 || selected >= tableslots) return;
 
     if (templist2 == "Move" || templist2 == "Dive" || templist2 == "Hook" || startswith(templist2, "Throw ")) {
-        if (speechmode == 0) sayit(directionprompt);
+        if (speechmode == channelsapi) sayit(directionprompt);
         std::string answer = window.inputbox(directionprompt, "Choose direction");
         if (answer.empty()) {
             sayit("Canceled.");

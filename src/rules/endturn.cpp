@@ -1,4 +1,6 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
+#include "state/sides.h"
+#include "state/kinds.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -18,7 +20,7 @@ void Game::endturn() {
 
     // 3. The lowest living hero acts first in the new turn.
     for (int z = mobcount; z >= 1; z--)
-        if (living(z) && Mob[z].aliance == 1) selected = z;
+        if (living(z) && Mob[z].aliance == sideheroes) selected = z;
     showselected();
 
     // 4.
@@ -27,7 +29,7 @@ void Game::endturn() {
     // 5. Target upkeep.
     for (int z = 1; z <= mobcount; z++) Mob[z].struggle = 1;
     for (int z = 1; z <= mobcount; z++) {
-        if (!living(z) || Mob[z].aliance != 2) continue;
+        if (!living(z) || Mob[z].aliance != sideenemies) continue;
         const int t = Mob[z].target;
         if (t > 0 && (!validslot(t) || Mob[t].health <= 0)) Mob[z].target = 0;
         if (Mob[z].target == 0) pickatarget(z);
@@ -35,7 +37,7 @@ void Game::endturn() {
 
     // 6. Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
-        if (living(z) && Mob[z].type == 4 && Mob[z].status.empty()) doenemyoption(z, Mob[z].action);
+        if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) doenemyoption(z, Mob[z].action);
 
     // 7. Standing actions: shooting, aiming, reloading, fighting.
     for (int z = 1; z <= mobcount; z++) {
@@ -78,7 +80,7 @@ void Game::endturn() {
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
-        if (Mob[z].aliance == 2) report = enemyapproach(z);
+        if (Mob[z].aliance == sideenemies) report = enemyapproach(z);
         MobRecord& m = Mob[z];
         if (!m.status.empty() && has(m.status, "[Dazed]")) {
             m.status = removeone(m.status, "[Dazed]");
@@ -119,9 +121,9 @@ void Game::endturn() {
         if (m.spawntime == turn) {
             m.health = m.maxhealth;
             int held = 0;
-            if (m.type == 2)
+            if (m.type == kindbrawler)
                 for (int e = 1; e <= mobcount; e++)
-                    if (living(e) && Mob[e].type == 1 && Mob[e].a == m.a && Mob[e].b == m.b && Mob[e].engaged == 0)
+                    if (living(e) && Mob[e].type == kindhero && Mob[e].a == m.a && Mob[e].b == m.b && Mob[e].engaged == 0)
                         held = e;
             std::string report = replaceall(m.spawn, "$N", m.name) + " Location " + saycoords(m.a) + ", " + numtext(m.b);
             report += held == 0 ? ".  " : " and engaged " + Mob[held].name + " in a fight.  ";
@@ -129,7 +131,7 @@ void Game::endturn() {
         }
         m.action = removeone(m.action, "[Shield]");  // a shield lasts until the end of its turn
         engagedcheck(z);
-        if (m.type == 3 && m.action.empty()) m.action = "[Reload]";
+        if (m.type == kindgunman && m.action.empty()) m.action = "[Reload]";
     }
 
     // 12. Smoke thins by one layer.

@@ -1,4 +1,5 @@
 // Enemy deeds: a planner's throw of a hero, table throw, jump kick or chair hurled down a line.
+#include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
@@ -34,7 +35,7 @@ void Game::enemythrowperson(int t, const std::string& plan) {
     int victim = 0;
     const compass::Heading* way = nullptr;
     for (int e = 1; e <= mobcount; e++) {
-        if (Mob[e].health <= 0 || Mob[e].aliance != 1 || Mob[e].a != me.a || Mob[e].b != me.b) continue;
+        if (Mob[e].health <= 0 || Mob[e].aliance != sideheroes || Mob[e].a != me.a || Mob[e].b != me.b) continue;
         for (const compass::Heading& d : compass::headings)
             if (plan == "[Throw " + Mob[e].name + " " + std::string(d.word) + "]") {
                 victim = e;
@@ -53,7 +54,7 @@ void Game::enemythrowperson(int t, const std::string& plan) {
     std::string fallen;
     int n = 0;
     for (int e = 1; e <= mobcount; e++) {
-        if (Mob[e].health <= 0 || Mob[e].aliance != 1 || Mob[e].a != desta || Mob[e].b != destb) continue;
+        if (Mob[e].health <= 0 || Mob[e].aliance != sideheroes || Mob[e].a != desta || Mob[e].b != destb) continue;
         Mob[e].status += "[Dazed][Dazed]";
         fallen += Mob[e].name + namemarker(++n);
     }
@@ -82,7 +83,7 @@ void Game::enemythrowtable(int t, const std::string& plan) {
     int n = 0, k = 0;
     for (int e = 1; e <= mobcount; e++) {
         MobRecord& p = Mob[e];
-        if (p.health <= 0 || p.aliance != 1 || p.a != desta || p.b != destb) continue;
+        if (p.health <= 0 || p.aliance != sideheroes || p.a != desta || p.b != destb) continue;
         p.status += "[Dazed][Dazed]";
         fallen += p.name + namemarker(++n);
         p.health = p.health - 6;
@@ -108,7 +109,7 @@ void Game::enemykick(int t, const std::string& plan) {
     me.action = replaceall(me.action, "[Kick " + std::string(way->word) + "]", "");
     int victim = 0;
     for (int e = 1; e <= mobcount; e++)
-        if (Mob[e].health > 0 && Mob[e].aliance == 1 && Mob[e].a == kicka && Mob[e].b == kickb) victim = e;
+        if (Mob[e].health > 0 && Mob[e].aliance == sideheroes && Mob[e].a == kicka && Mob[e].b == kickb) victim = e;
     me.a = kicka;
     me.b = kickb;
     const int backa = compass::keepcolumn(*this, kicka + way->da);
@@ -144,7 +145,7 @@ void Game::enemythrowchair(int t, const std::string& plan) {
     for (int a = me.a + way->da, b = me.b + way->db; victim == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
          a += way->da, b += way->db) {
         for (int e = 1; e <= mobcount && victim == 0; e++)
-            if (Mob[e].health > 0 && Mob[e].aliance == 1 && Mob[e].a == a && Mob[e].b == b) victim = e;
+            if (Mob[e].health > 0 && Mob[e].aliance == sideheroes && Mob[e].a == a && Mob[e].b == b) victim = e;
     }
     if (victim != 0) {
         MobRecord& v = Mob[victim];

@@ -1,4 +1,5 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
+#include "state/sides.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -29,7 +30,7 @@ void Game::enemyoption(const std::string& tempm) {
         startswith(tempm, "Blast "))
         return;
 
-    auto livinghero = [this](int e) { return Mob[e].health > 0 && Mob[e].aliance == 1; };
+    auto livinghero = [this](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
     // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
     auto besideentries = [&](const std::string& deed) {
         for (int e = 1; e <= mobcount; e++) {

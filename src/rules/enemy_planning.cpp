@@ -1,4 +1,5 @@
 // Enemy approach and planning: a step toward the target, engaging it, and a planner's next deed.
+#include "state/kinds.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -10,7 +11,7 @@ std::string Game::enemyapproach(int z) {
     if (m.target == 0) pickatarget(z);
     const int t = m.target >= 1 && m.target < tableslots ? m.target : 0;
 
-    if ((m.type == 2 || m.type == 4) && m.status.empty() && !has(enemytiletag(m.a, m.b), "[Smoke]") && t != 0) {
+    if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(m.a, m.b), "[Smoke]") && t != 0) {
         const MobRecord& target = Mob[t];
         auto toward = [](int from, int to) { return from < to ? from + 1 : from - 1; };
         bool stepped = false;
@@ -34,7 +35,7 @@ std::string Game::enemyapproach(int z) {
         if (stepped) {
             report += m.name + " moves to " + saycoords(m.a) + ", " + numtext(m.b) + ".  ";
             // A brawler that reaches its target holds it; a planner keeps its hands free for its deeds.
-            if (m.a == target.a && m.b == target.b && m.type != 4) {
+            if (m.a == target.a && m.b == target.b && m.type != kindplanner) {
                 Mob[t].engaged = 1;
                 m.action = "[Fight]";
                 report.erase(report.size() - 3);
@@ -44,7 +45,7 @@ std::string Game::enemyapproach(int z) {
         }
     }
 
-    if (m.type == 4 && m.action.empty()) {
+    if (m.type == kindplanner && m.action.empty()) {
         listenemyoptions(z);
         const int n = List3.count();
         if (n > 0) {

@@ -1,6 +1,7 @@
 // Enemy targeting and the player's spoken review of the enemies on the cursor tile.
 #include <cmath>
 
+#include "state/sides.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -11,7 +12,7 @@ void Game::pickatarget(int slot) {
     int best = 0;
     double bestdistance = 999;
     for (int z = 1; z <= mobcount; z++) {
-        if (Mob[z].health <= 0 || Mob[z].aliance != 1) continue;
+        if (Mob[z].health <= 0 || Mob[z].aliance != sideheroes) continue;
         const double da = Mob[slot].a - Mob[z].a;
         const double db = Mob[slot].b - Mob[z].b;
         const double distance = std::sqrt(da * da + db * db);
@@ -45,7 +46,7 @@ std::string statuswords(const std::string& status) {
 
 void Game::mobcheck() {
     auto enemyhere = [this](int s) {
-        return s >= 1 && s <= mobcount && Mob[s].health > 0 && Mob[s].aliance == 2 && Mob[s].a == cursora &&
+        return s >= 1 && s <= mobcount && Mob[s].health > 0 && Mob[s].aliance == sideenemies && Mob[s].a == cursora &&
                Mob[s].b == cursorb;
     };
     int found = 0;

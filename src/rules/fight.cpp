@@ -1,4 +1,5 @@
 // Fight resolution: effective fighting values and the exchange of blows.
+#include "state/sides.h"
 #include "rules/hero_actions.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
@@ -77,7 +78,7 @@ std::string Game::dealblows(int z, int t, int d, double e2) {
             report += "  " + target.name + " loses " + std::to_string(d) + " health.  ";
         } else {
             report += "  " + target.name + " loses " + std::to_string(d) + " health and falls to the floor unconscious.  ";
-            if (fighter.aliance == 1) fighter.earned += 1;
+            if (fighter.aliance == sideheroes) fighter.earned += 1;
             fighter.target = 0;
             if (fighter.action == "[Fight]") fighter.action.clear();
         }

@@ -1,4 +1,5 @@
 // Enemy gunfire: the gunman's cycle of reloading, aiming at the target's tile and shooting into it.
+#include "state/sides.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -119,10 +120,10 @@ std::string Game::gunshoot(int z) {
     shielded = joinnames(shielded, s, " was safe behind a shield.  ", " were safe behind a shield.  ");
 
     // Each death earns a point for a hero drawn at random from the first three slots.
-    const bool herothere = Mob[1].aliance == 1 || Mob[2].aliance == 1 || Mob[3].aliance == 1;
+    const bool herothere = Mob[1].aliance == sideheroes || Mob[2].aliance == sideheroes || Mob[3].aliance == sideheroes;
     for (int k = 1; k <= d && herothere; k++) {
         int r = rndint(3);
-        while (Mob[r].aliance != 1) r = rndint(3);
+        while (Mob[r].aliance != sideheroes) r = rndint(3);
         Mob[r].earned = Mob[r].earned + 1;
     }
     if (d > 0) hit += dead;

@@ -1,6 +1,7 @@
 // The movement and fighting-stance options: Move, Dive, Hook, Target, Don't target anyone.
 #include <algorithm>
 
+#include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
@@ -104,7 +105,7 @@ void Game::dohook(const std::string& option) {
         const int tileb = vertical(d) ? line : hero.b;
         for (int s = 1; s <= mobcount && s < tableslots; s++) {
             MobRecord& m = Mob[s];
-            if (!m.status.empty() || m.health <= 0 || m.aliance != 2 || m.a != tilea || m.b != tileb) continue;
+            if (!m.status.empty() || m.health <= 0 || m.aliance != sideenemies || m.a != tilea || m.b != tileb) continue;
             // One tile further, never past the edge the hook flies to.
             if (vertical(d))
                 m.b = d.db < 0 ? std::max(m.b - 1, 1) : std::min(m.b + 1, maxb);

@@ -1,4 +1,5 @@
 // The ranged and holding options: Blast, Bolas, Net, Pin, Grapnel.
+#include "state/kinds.h"
 #include "rules/hero_actions.h"
 #include "state/game_state.h"
 
@@ -16,8 +17,8 @@ bool Game::doblast(const std::string& option) {
     if (target.health > 0) {
         message += " damage.  ";
         // A gunman who survives the blast has lost his gun for the rest of the mission.
-        if (target.type == 3) {
-            target.type = 2;
+        if (target.type == kindgunman) {
+            target.type = kindbrawler;
             target.action.clear();
             message += target.name + " drops " + hisorher(target.gender) + " gun.  ";
         }

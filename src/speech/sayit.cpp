@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "speech/channels.h"
 #include "state/game_state.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Game::sayit(std::string text) {
 void Game::speakonchannel(const std::string& text) {
     std::string error;
     // 3. Channel 0, the voice; without one the title shows the text.
-    if (speechmode == 0) {
+    if (speechmode == channelsapi) {
         if (sapiok == 1) {
             for (const std::string& failure : voice.speak(text)) debuglog("error in sayit: " + failure);
         } else {
@@ -50,7 +51,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 4. Channels 1 and 2 watch the title; the same sentence twice still has to change it.
-    if (speechmode == 1 || speechmode == 2) {
+    if (speechmode == channelnvda || speechmode == channelwindoweyes) {
         if (window.title() == text) {
             settitle(text + " ");
             window.doevents();
@@ -59,7 +60,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 5. Channel 2 also needs Control+Shift+T before it reads the title.
-    if (speechmode == 2) {
+    if (speechmode == channelwindoweyes) {
         sendingkeys = 1;
         // A key that comes back to the window is remembered, so that it is not taken as the player's.
         auto inject = [this](int keycode, bool up) {
@@ -77,7 +78,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 6. Channel 3, the screen reader's own interface.
-    if (speechmode == 3) {
+    if (speechmode == channeljaws) {
         if (jawsstate != 1) {
             debuglog("error in sayit: the screen reader link was not created");
         } else if (!screenreader.say(text, error)) {

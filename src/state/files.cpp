@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "frontend/menucodes.h"
 #include "state/game_state.h"
 #include "state/savefile.h"
 #include "state/textlimits.h"
@@ -141,6 +142,6 @@ void Game::loadgame(const std::string& tempm) {
         Mob[s] = saved;
     }
     sayit("Game loaded.");
-    menu = 5;
+    menu = menuhideout;
     menupos = 0;
 }

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "state/sides.h"
 #include "state/game_state.h"
 
 Game::Game(const Platform& platform, std::string apppath_, std::string datapath_)
@@ -38,7 +39,7 @@ int Game::newmob(const std::string& tempm, const std::string& tempgender, int te
     MobRecord& m = Mob[z];
     m.name = tempm;
     m.gender = tempgender == "M" ? 1 : 2;
-    m.aliance = 2;
+    m.aliance = sideenemies;
     m.type = temptype;
     m.maxhealth = temph;
     m.health = m.maxhealth;
