@@ -2,8 +2,8 @@
 // lines longer than any name, mission numbers the campaign does not have, and a save cut short.
 #include <chrono>
 
+#include "contract/system.h"
 #include "harness.h"
-#include "platform/system.h"
 #include "state/savefile.h"
 #include "state/textlimits.h"
 

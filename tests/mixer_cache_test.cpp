@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "contract/backends.h"
 #include "mixer_capture.h"
-#include "platform/outside.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "mixer_capture.h"
 #include "services.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "services.h"
 
 namespace {

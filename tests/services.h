@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "contract/backends.h"
 #include "harness.h"
-#include "platform/outside.h"
 
 // Waits until `done` holds, checking every few milliseconds; false when `seconds` pass first.
 inline bool waituntil(const std::function<bool()>& done, double seconds = 5) {

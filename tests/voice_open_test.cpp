@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "services.h"
 
 TEST(SpeechdVoiceOpen, a_daemon_that_never_answers_holds_start_up_briefly_and_leaves_no_voice) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "contract/backends.h"
 #include "fault_services.h"
-#include "platform/outside.h"
 #include "voice_sender.h"
 
 TEST(VoiceReconnect, ADaemonThatComesBackHearsTheNextTextsAtTheGamesRate) {

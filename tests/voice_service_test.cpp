@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "services.h"
 #include "voice_sender.h"
 

@@ -2,9 +2,9 @@
 // a build without them), or a part that is never there when the command line leaves it out.
 #include "app/devices.h"
 
+#include "contract/backends.h"
+#include "contract/system.h"
 #include "platform/absent/absent_parts.h"
-#include "platform/outside.h"
-#include "platform/system.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {
     Devices devices;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/system.h"
+#include "contract/system.h"
 
 std::string programfolder() { return executablefolder(); }
 

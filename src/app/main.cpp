@@ -6,8 +6,8 @@
 #include "app/devices.h"
 #include "app/folders.h"
 #include "app/options.h"
+#include "contract/system.h"
 #include "platform/script/script.h"
-#include "platform/system.h"
 #include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
 

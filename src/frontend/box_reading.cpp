@@ -1,6 +1,6 @@
 // Which line of a box a reading key goes to, and what the box's lines are.
+#include "contract/keycodes.h"
 #include "frontend/box_reading.h"
-#include "frontend/keycodes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The letter commands of the main key handler: heroes, lists, enemies here, speaking rate and channel.
 #include <algorithm>
 
-#include "frontend/keycodes.h"
+#include "contract/keycodes.h"
 #include "speech/channels.h"
 #include "state/game_state.h"
 #include "state/sides.h"

@@ -1,6 +1,6 @@
 // The Creation menu: naming a new vigilante, its gender and three bonuses, and recruiting it.
+#include "contract/keycodes.h"
 #include "frontend/casefold.h"
-#include "frontend/keycodes.h"
 #include "frontend/menu_tables.h"
 #include "frontend/menucodes.h"
 #include "speech/channels.h"

@@ -1,7 +1,7 @@
 // Which key events reach the game, what the text-input dialog and the message box read aloud, and
 // what a key does in the dialog.
-#include "frontend/keycodes.h"
-#include "frontend/window.h"
+#include "contract/keycodes.h"
+#include "contract/window.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // F1: the keys that work where the player is, read line by line like the log box.
-#include "frontend/keycodes.h"
+#include "contract/keycodes.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
 

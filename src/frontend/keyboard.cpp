@@ -1,5 +1,5 @@
 // The road of a key press: it waits while an action runs, then the main handler, then the control's.
-#include "frontend/keycodes.h"
+#include "contract/keycodes.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
 

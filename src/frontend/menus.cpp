@@ -1,5 +1,5 @@
 // The spoken menus: the walking rules they share, and the Main, Hideout and Options menus.
-#include "frontend/keycodes.h"
+#include "contract/keycodes.h"
 #include "frontend/menu_tables.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"

@@ -1,5 +1,5 @@
 // The Upgrade menu: a vigilante spends upgrade points on health, fighting skill and abilities.
-#include "frontend/keycodes.h"
+#include "contract/keycodes.h"
 #include "frontend/menu_tables.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"

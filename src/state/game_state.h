@@ -22,15 +22,15 @@
 #include <utility>
 #include <vector>
 
+#include "contract/controls.h"
+#include "contract/sound_device.h"
+#include "contract/storage.h"
+#include "contract/transcript.h"
+#include "contract/voice.h"
+#include "contract/window.h"
 #include "frontend/box_reading.h"
-#include "frontend/controls.h"
-#include "frontend/window.h"
-#include "sound/sound_device.h"
-#include "speech/transcript.h"
-#include "speech/voice.h"
 #include "state/random.h"
 #include "state/rounding.h"
-#include "state/storage.h"
 
 constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
 constexpr int abilityslots = 100;

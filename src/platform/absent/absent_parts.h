@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_device.h"
-#include "speech/voice.h"
+#include "contract/sound_device.h"
+#include "contract/voice.h"
 
 // A voice that is never there: the game then speaks through the title and the printed line.
 class AbsentVoice : public Voice {

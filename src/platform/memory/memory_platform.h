@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/window.h"
+#include "contract/sound_device.h"
+#include "contract/voice.h"
+#include "contract/window.h"
 #include "platform/memory/recorder.h"
-#include "sound/sound_device.h"
-#include "speech/voice.h"
 
 class MemoryWindow : public Window {
 public:

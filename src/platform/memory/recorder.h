@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/transcript.h"
+#include "contract/transcript.h"
 
 class Recorder : public Transcript {
 public:

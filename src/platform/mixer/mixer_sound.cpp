@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 
 namespace {
 

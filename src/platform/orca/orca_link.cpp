@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "platform/utf8text.h"
 
 namespace {

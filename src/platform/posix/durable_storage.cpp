@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/system.h"
+#include "contract/system.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/system.h"
+#include "contract/system.h"
 
 namespace fs = std::filesystem;
 

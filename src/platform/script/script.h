@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "state/storage.h"
+#include "contract/storage.h"
 
 // One line of a script.
 struct ScriptLine {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/window.h"
+#include "contract/window.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/reading_box.h"

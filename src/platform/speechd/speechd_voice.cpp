@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/outside.h"
+#include "contract/backends.h"
 #include "platform/utf8text.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "sound/sound_device.h"
-#include "speech/voice.h"
-#include "state/storage.h"
+#include "contract/sound_device.h"
+#include "contract/storage.h"
+#include "contract/voice.h"
 
 struct TerminalOptions {
     std::string apppath;   // the program folder (sounds)

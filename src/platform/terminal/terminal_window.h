@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/window.h"
+#include "contract/transcript.h"
+#include "contract/window.h"
 #include "platform/terminal/terminal_input.h"
-#include "speech/transcript.h"
 
 class TerminalWindow : public Window, public Transcript {
 public:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frontend/controls.h"
+#include "contract/controls.h"
 
 // One key event as a front end sees it.
 struct KeyEvent {

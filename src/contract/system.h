@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "state/storage.h"
+#include "contract/storage.h"
 
 // The folder of the running program; the current folder when the system cannot say.
 std::string executablefolder();

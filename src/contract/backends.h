@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "sound/sound_device.h"
-#include "speech/voice.h"
+#include "contract/sound_device.h"
+#include "contract/voice.h"
 
 // Whether the voice may start a speech-dispatcher of its own when none is running.
 enum class Autospawn { no, yes };
