@@ -7,11 +7,12 @@
 
 #include "state/game_state.h"
 #include "state/savefile.h"
+#include "state/utf8path.h"
 
 namespace {
 
 bool readwhole(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathof(path), std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
@@ -24,21 +25,21 @@ bool readwhole(const std::string& path, std::string& content) {
 bool replacefile(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".new";
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::ofstream out(pathof(temporary), std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.flush();
         if (!out) {
             out.close();
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            std::filesystem::remove(pathof(temporary), ignored);
             return false;
         }
     }
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    std::filesystem::rename(pathof(temporary), pathof(path), error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        std::filesystem::remove(pathof(temporary), error);
         return false;
     }
     return true;
@@ -49,14 +50,14 @@ bool replacefile(const std::string& path, const std::string& content) {
 std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
     const std::string written = datapath + "/" + name;
     std::error_code error;
-    if (datapath == apppath || std::filesystem::exists(written, error)) return written;
+    if (datapath == apppath || std::filesystem::exists(pathof(written), error)) return written;
     return apppath + "/" + name;
 }
 
 }  // namespace
 
 void Game::debuglog(const std::string& line) {
-    std::ofstream out(datapath + "/debuglog.txt", std::ios::app | std::ios::binary);
+    std::ofstream out(pathof(datapath + "/debuglog.txt"), std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
 }
 
@@ -92,7 +93,7 @@ void Game::savegame(const std::string& tempm) {
 void Game::loadgame(const std::string& tempm) {
     const std::string path = readpath(datapath, apppath, tempm);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(pathof(path), error)) {
         sayit("File not found.");
         return;
     }
