@@ -15,3 +15,5 @@ std::string userdatafolder();
 bool folderwritable(const std::string& folder);
 // Makes the signals that would end the program in the middle of a save harmless.
 void preparesignals();
+// Makes standard output and error carry exactly the bytes written (no CR added before LF).
+void preparestandardstreams();
