@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "contract/system.h"
+#include "state/utf8path.h"
 
 std::string programfolder() { return executablefolder(); }
 
@@ -15,6 +16,6 @@ std::string datafolder(const std::string& program) {
 std::string choosedatafolder(const std::string& program, bool programwritable, const std::string& userfolder) {
     if (programwritable || userfolder.empty()) return program;
     std::error_code error;
-    std::filesystem::create_directories(userfolder, error);
+    std::filesystem::create_directories(pathof(userfolder), error);
     return userfolder;
 }

@@ -20,3 +20,5 @@ bool folderwritable(const std::string& folder);
 std::unique_ptr<Storage> makedurablestorage();
 // Makes the signals that would end the program in the middle of a save harmless.
 void preparesignals();
+// Makes standard output and error carry exactly the bytes written (no CR added before LF).
+void preparestandardstreams();

@@ -9,6 +9,8 @@
 #include <vector>
 #include <system_error>
 
+#include "state/utf8path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,14 +25,14 @@ bool sameletters(const std::string& x, const std::string& y) {
 // every entry that matches in another letter case ("menu" and "Menu").
 std::string walk(const fs::path& folder, const std::vector<std::string>& names, size_t next) {
     std::error_code error;
-    if (next == names.size()) return fs::is_regular_file(folder, error) ? folder.string() : "";
+    if (next == names.size()) return fs::is_regular_file(folder, error) ? textof(folder) : "";
     const std::string& name = names[next];
-    if (fs::exists(folder / name, error)) {
-        std::string found = walk(folder / name, names, next + 1);
+    if (fs::exists(folder / pathof(name), error)) {
+        std::string found = walk(folder / pathof(name), names, next + 1);
         if (!found.empty()) return found;
     }
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
+        const std::string entry = textof(it->path().filename());
         if (entry == name || !sameletters(entry, name)) continue;
         std::string found = walk(it->path(), names, next + 1);
         if (!found.empty()) return found;
@@ -40,16 +42,16 @@ std::string walk(const fs::path& folder, const std::vector<std::string>& names, 
 
 std::string lookup(const std::string& path, const std::string& within) {
     std::error_code error;
-    if (fs::is_regular_file(path, error)) return path;
+    if (fs::is_regular_file(pathof(path), error)) return path;
     // The search starts in the given folder, or below the deepest folder that exists as written.
-    fs::path base = fs::path(path).parent_path();
-    if (!within.empty() && path.compare(0, within.size(), within) == 0) base = within;
+    fs::path base = pathof(path).parent_path();
+    if (!within.empty() && path.compare(0, within.size(), within) == 0) base = pathof(within);
     else
         while (!base.empty() && base != base.root_path() && !fs::is_directory(base, error)) base = base.parent_path();
     if (base.empty()) base = ".";
     std::vector<std::string> names;
-    for (const fs::path& part : fs::path(path).lexically_relative(base)) {
-        const std::string name = part.string();
+    for (const fs::path& part : pathof(path).lexically_relative(base)) {
+        const std::string name = textof(part);
         if (!name.empty() && name != ".") names.push_back(name);
     }
     return walk(base, names, 0);

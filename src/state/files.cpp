@@ -10,15 +10,16 @@
 #include "state/game_state.h"
 #include "state/savefile.h"
 #include "state/textlimits.h"
+#include "state/utf8path.h"
 
 namespace {
 
 // Reads a file of at most `limit` bytes; a larger one is not read at all.
 bool readwhole(const std::string& path, std::string& content, std::uintmax_t limit) {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(pathof(path), error);
     if (error || size > limit) return false;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathof(path), std::ios::binary);
     if (!in) return false;
     // The size is read once more while reading, for a file that grows in the meantime.
     std::string buffer(static_cast<size_t>(limit) + 1, '\0');
@@ -35,22 +36,22 @@ bool replacefileplainly(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".new";
     std::error_code ignored;
     // A stale one left by a crash during a save goes first, and its room on the disk with it.
-    if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
+    if (std::filesystem::is_regular_file(pathof(temporary), ignored)) std::filesystem::remove(pathof(temporary), ignored);
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::ofstream out(pathof(temporary), std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.flush();
         if (!out) {
             out.close();
-            std::filesystem::remove(temporary, ignored);
+            std::filesystem::remove(pathof(temporary), ignored);
             return false;
         }
     }
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    std::filesystem::rename(pathof(temporary), pathof(path), error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        std::filesystem::remove(pathof(temporary), error);
         return false;
     }
     return true;
@@ -61,7 +62,7 @@ bool replacefileplainly(const std::string& path, const std::string& content) {
 std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
     const std::string written = datapath + "/" + name;
     std::error_code error;
-    if (datapath == apppath || std::filesystem::exists(written, error)) return written;
+    if (datapath == apppath || std::filesystem::exists(pathof(written), error)) return written;
     return apppath + "/" + name;
 }
 
@@ -72,7 +73,7 @@ bool Game::replacefile(const std::string& path, const std::string& content) {
 }
 
 void Game::debuglog(const std::string& line) {
-    std::ofstream out(datapath + "/debuglog.txt", std::ios::app | std::ios::binary);
+    std::ofstream out(pathof(datapath + "/debuglog.txt"), std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
 }
 
@@ -118,7 +119,7 @@ void Game::savegame(const std::string& tempm) {
 void Game::loadgame(const std::string& tempm) {
     const std::string path = readpath(datapath, apppath, tempm);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(pathof(path), error)) {
         sayit("File not found.");
         return;
     }

@@ -5,8 +5,13 @@
 #include <cmath>
 
 inline double roundhalfeven(double x) {
-    const double nearest = std::round(x);  // halves away from zero
-    // Only an exact half can differ; its even neighbour is twice the nearest whole number to x / 2.
-    if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
-    return nearest;
+    // From 2^52 up every double is whole; infinities and NaN stay as they are.
+    if (!(std::fabs(x) < 4503599627370496.0)) return x;
+    // Only exact steps: some C libraries' round() adds 0.5 first and so misrounds 0.49999999999999994.
+    const double whole = std::trunc(x);
+    const double fraction = std::fabs(x - whole);
+    const double away = whole + (x < 0 ? -1.0 : 1.0);
+    if (fraction < 0.5) return whole;
+    if (fraction > 0.5) return away;
+    return std::fmod(whole, 2.0) == 0 ? whole : away;
 }

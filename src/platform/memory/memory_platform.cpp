@@ -1,5 +1,6 @@
 // The in-memory window, voice, screen-reader link and sound device.
 #include "platform/memory/memory_platform.h"
+#include "state/utf8path.h"
 
 #include <cstdio>
 #include <fstream>
@@ -132,7 +133,7 @@ bool checkwave(const std::string& bytes, std::string& error) {
 }
 
 bool MemorySound::load(int slot, const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathof(path), std::ios::binary);
     std::string head(64, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));

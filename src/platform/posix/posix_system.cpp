@@ -31,3 +31,5 @@ void preparesignals() {
     // instead of ending the program in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+void preparestandardstreams() {}
