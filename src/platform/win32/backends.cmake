@@ -22,7 +22,8 @@ function(vantrel_win32_backend_tests)
   # A Wine prefix of the tests' own, so that the stand-ins registered over the voice's ProgID
   # reach no other program.
   set(prefix ${CMAKE_BINARY_DIR}/wine-backends)
-  set(wine WINEPREFIX=${prefix} "WINEDLLOVERRIDES=mscoree,mshtml=;winedbg.exe=d;winepulse.drv=d")
+  # Wine's sound goes to ALSA, which the sound tests configure: a PulseAudio server is never found.
+  set(wine WINEPREFIX=${prefix} PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-pulse-server)
 
   # The stand-in voice and screen reader, registered in that prefix before their tests run.
   add_library(vantrel_standins SHARED ${tests}/standins.cpp ${tests}/standins.def)
@@ -36,7 +37,45 @@ function(vantrel_win32_backend_tests)
   add_executable(vantrel_win32_speech_tests ${tests}/speech_test.cpp)
   target_link_libraries(vantrel_win32_speech_tests PRIVATE vantrel_win32 gtest gtest_main)
   add_dependencies(vantrel_win32_speech_tests vantrel_standins)
-  gtest_discover_tests(vantrel_win32_speech_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.
-    PROPERTIES ENVIRONMENT "${wine}" FIXTURES_REQUIRED win32_standins)
+  gtest_discover_tests(vantrel_win32_speech_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.)
+
+  # Sound: Wine's ALSA output written to a file (through `plug`, as 48000 Hz 16-bit stereo), and an
+  # ALSA with no device at all. The capture tests share that one file, so they run one at a time.
+  set(audio ${CMAKE_BINARY_DIR}/win32-audio)
+  file(MAKE_DIRECTORY ${audio})
+  # The system's own definitions first: the file plugin reads its defaults from them.
+  file(WRITE ${audio}/capture.conf
+    "</usr/share/alsa/alsa.conf>\n"
+    "pcm.!default { type plug slave { pcm \"vantrelcapture\" format S16_LE rate 48000 channels 2 } }\n"
+    "pcm.vantrelcapture { type file slave.pcm \"vantrelnull\" file \"${audio}/capture.raw\" format \"raw\" }\n"
+    "pcm.vantrelnull { type null }\n")
+  file(WRITE ${audio}/none.conf "pcm.!default { type hw card 97 }\n")
+  add_executable(vantrel_win32_sound_tests ${tests}/sound_test.cpp)
+  target_link_libraries(vantrel_win32_sound_tests PRIVATE vantrel_win32 gtest gtest_main)
+  gtest_discover_tests(vantrel_win32_sound_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.)
+  add_executable(vantrel_win32_nosound_tests ${tests}/nosound_test.cpp)
+  target_link_libraries(vantrel_win32_nosound_tests PRIVATE vantrel_win32 gtest gtest_main)
+  gtest_discover_tests(vantrel_win32_nosound_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.)
+
+  # gtest_discover_tests keeps only the first item of a list-valued property, so the discovered
+  # tests get theirs from a file that CTest reads after the lists of discovered tests.
+  set(properties ${CMAKE_BINARY_DIR}/win32_test_properties.cmake)
+  file(WRITE ${properties} "")
+  foreach(target speech sound nosound)
+    set(environment "${wine}")
+    set(more "")
+    if(target STREQUAL "sound")
+      list(APPEND environment ALSA_CONFIG_PATH=${audio}/capture.conf VANTREL_CAPTURE=${audio}/capture.raw)
+      set(more "RESOURCE_LOCK win32_capture")
+    elseif(target STREQUAL "nosound")
+      list(APPEND environment ALSA_CONFIG_PATH=${audio}/none.conf)
+    endif()
+    file(APPEND ${properties}
+      "if(vantrel_win32_${target}_tests_TESTS)\n"
+      "  set_tests_properties(\${vantrel_win32_${target}_tests_TESTS} PROPERTIES\n"
+      "    ENVIRONMENT \"${environment}\" FIXTURES_REQUIRED win32_standins ${more})\n"
+      "endif()\n")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vantrel_win32_backend_tests)
