@@ -57,6 +57,16 @@ function(vantrel_win32_backend_tests)
   target_link_libraries(vantrel_win32_nosound_tests PRIVATE vantrel_win32 gtest gtest_main)
   gtest_discover_tests(vantrel_win32_nosound_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.)
 
+  add_executable(vantrel_win32_keystroke_tests ${tests}/keystroke_test.cpp)
+  target_link_libraries(vantrel_win32_keystroke_tests PRIVATE vantrel_win32 gtest gtest_main user32)
+  # A window needs a display: the program runs as one test on an Xvfb of its own, in a prefix of
+  # its own whose Wine ends with it.
+  add_test(NAME win32_keystroke
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:vantrel_win32_keystroke_tests>)
+  set_tests_properties(win32_keystroke PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window
+    RESOURCE_LOCK win32_window TIMEOUT 300)
+
   # gtest_discover_tests keeps only the first item of a list-valued property, so the discovered
   # tests get theirs from a file that CTest reads after the lists of discovered tests.
   set(properties ${CMAKE_BINARY_DIR}/win32_test_properties.cmake)
