@@ -1,5 +1,5 @@
 // The sound device on the system's DirectSound 8, loaded at run time from dsound.dll.
-// Implements of SoundDevice: open (the first sound device, priority cooperation with the main
+// Of SoundDevice it implements: open (the first sound device, priority cooperation with the main
 // window; false only when no device can be created), load (a static secondary buffer a slot,
 // 22050 Hz 16-bit stereo, with frequency, pan and volume control, made anew on every load and
 // stopped), loaded, stop (also rewinds), setvolume and setpan (DirectSound's own hundredths of a
@@ -11,6 +11,7 @@
 #include <mmsystem.h>
 #include <dsound.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>

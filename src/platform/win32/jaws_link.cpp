@@ -1,5 +1,5 @@
 // Speech channel 3 on the JAWS screen reader's automation object, late bound from its ProgID.
-// Implements of ScreenReader: open (creates the object and finds "SayString"; true when JAWS
+// Of ScreenReader it implements: open (creates the object and finds "SayString"; true when JAWS
 // answers), say (SayString with the text and 0, so that JAWS does not flush its own speech first;
 // the empty text is passed on like any other). Not implemented: noticing a JAWS that starts or
 // stops later (the link is made once, at start-up). Nothing from the screen reader's maker is

@@ -1,5 +1,5 @@
 // The title reader's keystroke on Windows: key events sent with SendInput, marked as ours.
-// Implements of Window::injectkey's contract: one key event, down or up, for a virtual key code,
+// Of Window::injectkey it implements: one key event, down or up, for a virtual key code,
 // reaching the focused window as if typed, carrying `injectedkeymarker` in its extra information
 // so that our own window can recognise the event and drop it. Not implemented: the window's side
 // (dropping the marked keys), which belongs to the window's key preview through

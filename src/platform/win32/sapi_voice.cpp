@@ -1,5 +1,5 @@
 // Speech channel 0 on SAPI 5, late bound from its ProgID and called through IDispatch.
-// Implements of Voice: open (creates the voice and finds "Speak" and "Rate"; a second call keeps
+// Of Voice it implements: open (creates the voice and finds "Speak" and "Rate"; a second call keeps
 // it), speak (Speak with flags 3: asynchronous, purging what is still being said; the empty text
 // only purges), setrate (the "Rate" property, the game's 1 to 10 given as they are on SAPI's own
 // -10 to 10 scale). Not implemented: finding failures of earlier texts on their way to the engine

@@ -1,6 +1,7 @@
 // Reading a PCM wave file into the sound device's one format: 22050 Hz, 16-bit, stereo.
 #include "platform/win32/wave_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
