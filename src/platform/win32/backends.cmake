@@ -34,8 +34,8 @@ function(vantrel_win32_backend_tests)
       $<TARGET_FILE:vantrel_standins>)
   set_tests_properties(win32_standins_registered PROPERTIES ENVIRONMENT "${wine}" FIXTURES_SETUP win32_standins)
 
-  add_executable(vantrel_win32_speech_tests ${tests}/speech_test.cpp)
-  target_link_libraries(vantrel_win32_speech_tests PRIVATE vantrel_win32 gtest gtest_main)
+  add_executable(vantrel_win32_speech_tests ${tests}/speech_test.cpp ${tests}/game_speech_test.cpp)
+  target_link_libraries(vantrel_win32_speech_tests PRIVATE vantrel_win32 vantrel_memory gtest gtest_main)
   add_dependencies(vantrel_win32_speech_tests vantrel_standins)
   gtest_discover_tests(vantrel_win32_speech_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_PREFIX win32.)
 
