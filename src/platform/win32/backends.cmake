@@ -7,7 +7,8 @@ add_library(vantrel_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/keystroke.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dsound_sound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wave_file.cpp)
-# DirectSound is loaded at run time: a machine without it still starts (and says so).
+# COM and the window calls; DirectSound is loaded at run time, so a machine without it still
+# starts (and says so).
 target_link_libraries(vantrel_win32 PUBLIC vantrel_core PRIVATE ole32 oleaut32 uuid user32)
 set_property(GLOBAL APPEND PROPERTY VANTREL_PLATFORM_LIBS vantrel_win32)
 
