@@ -22,12 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "contract/controls.h"
-#include "contract/sound_device.h"
-#include "contract/storage.h"
-#include "contract/transcript.h"
-#include "contract/voice.h"
-#include "contract/window.h"
+#include "contract/platform.h"
 #include "frontend/box_reading.h"
 #include "state/random.h"
 #include "state/rounding.h"
@@ -85,16 +80,6 @@ struct ItemRecord {
     int a = 0, b = 0;
     double health = 0;
     double maxhealth = 0;
-};
-
-// The outside parts the game reaches; the program chooses them at start-up.
-struct Platform {
-    Window* window = nullptr;
-    Voice* voice = nullptr;
-    ScreenReader* screenreader = nullptr;
-    SoundDevice* sound = nullptr;
-    Transcript* transcript = nullptr;  // may stay empty
-    Storage* storage = nullptr;        // empty: files are replaced with the standard library alone
 };
 
 // Bits of a key's shift state.

@@ -1,4 +1,7 @@
 // The in-memory window, voice, screen-reader link and sound device.
+// Of Window it implements everything as records (draw calls, the title, dialogs answered from the
+// script, a clock of its own for the timer); of Voice, ScreenReader and SoundDevice, everything as
+// records. Nothing waits and no device is touched.
 #include "platform/memory/memory_platform.h"
 #include "state/utf8path.h"
 

@@ -1,4 +1,5 @@
 // The sound device on SDL2_mixer: one mixer channel a slot, the game's decibels and pan as linear gains.
+// Of SoundDevice it implements all of it: open, load, loaded, stop, volume, pan and play, on 50 slots.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <pthread.h>

@@ -1,4 +1,6 @@
 // The screen-reader link: Orca's remote-controller service on the session D-Bus, called directly.
+// Of ScreenReader it implements open (the service found on the bus) and say (the text handed to the
+// service; an empty text stops what it is saying). Nothing else is asked of a screen reader.
 #include <dbus/dbus.h>
 
 #include <cstdlib>

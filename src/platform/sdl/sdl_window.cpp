@@ -1,4 +1,7 @@
 // The window front end on SDL2: the window, its events, the persistent canvas and the text boxes.
+// Of Window it implements all of it: title, the drawing surface (kept, and drawn after the key's
+// answer is spoken), boxes, focus, both dialogs, the event pass, the timer, injected keys (XTest) and
+// the controls' change notices. The keys reach the game through the Driver.
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The voice on speech-dispatcher: a sender thread owns the one connection, so no key waits for the daemon.
+// Of Voice it implements all of it: open (a connection, and a daemon started when none runs), speak
+// (the text handed to the sending thread; failures come back with a later text) and setrate.
 #include <libspeechd.h>
 #include <pthread.h>
 #include <sched.h>

@@ -1,4 +1,8 @@
 // The terminal window: printing, the title, the boxes, the prompt, the message box and the timer.
+// Of Window it implements: the title (printed when it changes), the boxes (printed; the log's new
+// lines only), the prompt and the message box on the terminal's lines, the event pass and the timer.
+// Not implemented: drawing (a terminal has no picture), injected keys (no system to send them to),
+// the controls' change notices (nothing is shown for them). Of Transcript: every spoken text.
 #include "platform/terminal/terminal_window.h"
 
 #include <poll.h>

@@ -1,0 +1,33 @@
+// The contract between the game and the outside world: the parts a program hands the game.
+//
+// A front end reads this folder and nothing else of the game but `frontend/driver.h`:
+//   window.h        the window: title, drawing surface, boxes, dialogs, the event pass, the timer,
+//                   injected keys; and WindowEvents, what the window tells the game
+//   controls.h      the lists, text boxes and buttons, as data that tell a watcher of each change
+//   keycodes.h      the key codes a front end turns its keys into
+//   voice.h         the voice (speech channel 0) and the screen reader's link (channel 3)
+//   sound_device.h  the sound device and its slots
+//   transcript.h    a listener of every spoken text and played sound (the scripted mode)
+//   storage.h       replacing a file so that it survives a crash
+//   system.h        what the program asks of the operating system (folders, signals)
+//   backends.h      the factories of the Linux back ends
+// Then `Driver` (frontend/driver.h) makes the game from a Platform, and the front end turns its
+// events into the driver's calls: key, click, timepassed, repaint, activate, and asks ended().
+#pragma once
+
+#include "contract/controls.h"
+#include "contract/sound_device.h"
+#include "contract/storage.h"
+#include "contract/transcript.h"
+#include "contract/voice.h"
+#include "contract/window.h"
+
+// The outside parts the game reaches; the program chooses them at start-up.
+struct Platform {
+    Window* window = nullptr;
+    Voice* voice = nullptr;
+    ScreenReader* screenreader = nullptr;
+    SoundDevice* sound = nullptr;
+    Transcript* transcript = nullptr;  // may stay empty
+    Storage* storage = nullptr;        // empty: files are replaced with the standard library alone
+};
