@@ -25,7 +25,9 @@ std::vector<std::pair<std::string, int>> threadpolicies() {
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::string name = readfile(task.path().string() + "/comm");
         if (!name.empty() && name.back() == '\n') name.pop_back();
-        threads.emplace_back(name, sched_getscheduler(std::stoi(task.path().filename().string())));
+        const int policy = sched_getscheduler(std::stoi(task.path().filename().string()));
+        if (policy < 0) continue;  // the thread ended while the list was read
+        threads.emplace_back(name, policy);
     }
     return threads;
 }
