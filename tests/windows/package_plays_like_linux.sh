@@ -24,12 +24,14 @@ failed=0
 fail() { echo "$@"; failed=1; }
 
 zip=$("$source/tools/package" --from "$build" --out "$work/vantrel-windows.zip")
-[ "$zip" = "$work/vantrel-windows.zip" ] || fail "tools/package printed \"$zip\", not the zip's path"
+[ "$zip" = "$work/vantrel-windows.zip" ] || fail "tools/package printed \"$zip\", not the zip"
 # Exactly the program, the help file and the build's sounds, all inside Vantrel/.
 expected=$( { echo Vantrel/vantrel.exe; echo Vantrel/readme.txt
   (cd "$build" && find sounds -name '*.wav' | sed 's|^|Vantrel/|'); } | sort)
 listed=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
-[ "$listed" = "$expected" ] || { fail "the zip holds:"; diff <(echo "$expected") <(echo "$listed") || true; }
+if [ "$listed" != "$expected" ]; then
+  fail "the zip holds other files:"; diff <(echo "$expected") <(echo "$listed") || true
+fi
 grep -q 'sounds/menu/' <<<"$listed" && grep -q 'sounds/game/' <<<"$listed" ||
   fail "the zip lacks sounds/menu or sounds/game"
 
@@ -43,27 +45,33 @@ symbols=$(x86_64-w64-mingw32-objdump -t "$program/vantrel.exe" | grep -c '^\[' |
 [ "$symbols" = 0 ] || fail "vantrel.exe is not stripped: $symbols symbols"
 "$source/tests/windows/system_dlls_only.sh" "$program/vantrel.exe" || failed=1
 
-# A copy of the prefix the build prepared, as a player's machine has one of its own; without one,
-# the runner makes a new prefix.
+# A copy of the prefix the build prepared (0.5 s, where a new one takes 8), without the game's
+# data folder; when there is none, or a file vanished while it was copied, the runner makes one.
 prepared=${WINEPREFIX:-${TMPDIR:-/tmp}/vantrel-wine-$(id -u)}
 if [ -f "$prepared/.vantrel-ready" ]; then
   cp -a --reflink=auto "$prepared" "$prefix" 2>/dev/null || rm -rf "$prefix"
+  rm -rf "$prefix"/drive_c/users/*/AppData/Roaming/Vantrel
 fi
 
 script="$work/play.script"
 { cat "$source/tests/transcripts/mission1_victory.script"; echo PageUp; } >"$script"
 mkdir -p "$work/linux" "$work/elsewhere"
 cp -r "$(dirname "$linux")/sounds" "$work/linux/"
-"$linux" --script "$script" --seed 7 --dir "$work/linux" >"$work/out.linux" 2>&1 || echo "exit $?" >>"$work/out.linux"
+"$linux" --script "$script" --seed 7 --dir "$work/linux" >"$work/out.linux" 2>&1 ||
+  echo "exit $?" >>"$work/out.linux"
 (cd "$work/elsewhere" && WINEPREFIX="$prefix" "$source/tools/wine-run" "$program/vantrel.exe" \
   --script "$script" --seed 7 >"$work/out.windows" 2>&1) || echo "exit $?" >>"$work/out.windows"
 
 files="$program"
 [ -f "$files/progress.ini" ] || files=$(echo "$prefix"/drive_c/users/*/AppData/Roaming/Vantrel)
 [ -f "$files/progress.ini" ] || fail "no progress.ini beside the program or in its data folder"
-grep -q "File is missing" "$files/debuglog.txt" 2>/dev/null && fail "sounds not found beside the program"
-cmp -s "$work/out.linux" "$work/out.windows" ||
-  { fail "the output differs from the Linux program's:"; diff "$work/out.linux" "$work/out.windows" | head -10; }
+if grep -q "File is missing" "$files/debuglog.txt" 2>/dev/null; then
+  fail "sounds not found beside the program"
+fi
+if ! cmp -s "$work/out.linux" "$work/out.windows"; then
+  fail "the output differs from the Linux program's:"
+  diff "$work/out.linux" "$work/out.windows" | head -10
+fi
 for file in progress.ini game.sav debuglog.txt; do
   [ -f "$work/linux/$file" ] || [ -f "$files/$file" ] || continue
   cmp -s "$work/linux/$file" "$files/$file" || fail "$file differs from the Linux program's"
