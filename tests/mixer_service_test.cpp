@@ -191,11 +191,15 @@ TEST(MixerSound, TheMixingThreadRunsRealTimeAndTheGameThreadKeepsItsScheduling) 
         lowest.sched_priority = sched_get_priority_min(SCHED_RR);
         allowed = pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0;
     }).join();
-    int mixing = 0;
-    for (const auto& [name, policy] : threadpolicies()) {
-        if (name.rfind("SDLAudio", 0) != 0) continue;  // SDL names its mixing thread so
-        mixing++;
-        EXPECT_EQ(policy & ~SCHED_RESET_ON_FORK, allowed ? SCHED_RR : before) << name;
+    // SDL names its mixing thread from inside it, so the name may come a moment after the opening.
+    std::vector<std::pair<std::string, int>> mixing;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixing.empty() && std::chrono::steady_clock::now() < limit) {
+        for (const auto& thread : threadpolicies())
+            if (thread.first.rfind("SDLAudio", 0) == 0) mixing.push_back(thread);
+        if (mixing.empty()) std::this_thread::yield();
     }
-    EXPECT_GE(mixing, 1);
+    ASSERT_FALSE(mixing.empty());
+    for (const auto& [name, policy] : mixing)
+        EXPECT_EQ(policy & ~SCHED_RESET_ON_FORK, allowed ? SCHED_RR : before) << name;
 }
