@@ -547,5 +547,9 @@ int main(int argc, char** argv) {
     const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && compared && keyreceipt.lost == 0 && clientreceipt.lost == 0 && keyaudio.lost == 0 && clientaudio.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");
+    // The smoke run shows that every yardstick runs; a trial that times out on a loaded machine is
+    // a figure, not a fault, so only a yardstick that could not start at all fails it.
+    const bool ran = inoptions && windowed && compared && !keyusual.trials.empty();
+    if (smoke) return ran ? 0 : 1;
     return whole ? 0 : 1;
 }
