@@ -4,7 +4,7 @@
 # its option list, the direction dialog, the end of turn and the turn's log box; the voice is the
 # stand-in registered over SAPI's class, and sound goes to a file. Then the title reader's channel:
 # the title follows every sentence, and the Control+Shift+T that the program sends itself is
-# dropped instead of being taken for the player's keys.
+# dropped instead of being taken for the player's keys. Without a sound device, the message box and the end.
 # Runs inside tools/win32-xvfb --run, which gives it a display and ends Wine afterwards.
 # Usage: window_play.sh EMULATOR PROGRAM.exe PROBE.exe STANDINS.dll SOUNDS_DIR
 set -uo pipefail
@@ -63,6 +63,21 @@ start() {  # starts the game in $work/dir and waits for its window
   [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
+# Waits for the program to end by itself; its exit status must be 0.
+ends() {  # description
+  local deadline=$((SECONDS + 60)) status
+  while kill -0 "$game" 2>/dev/null; do [ $SECONDS -lt $deadline ] || fail "$1"; sleep 0.1; done
+  wait "$game"; status=$?; game=
+  [ $status = 0 ] || fail "$1: the program ended with $status"
+}
+# Shift+Escape opens the main menu at its exit entry; Enter there ends the program after its pause.
+quit() {
+  key shift+Escape; waitfor "Shift+Escape opens the main menu" said "Main menu"
+  waitfor "Shift+Escape's menu is at the exit entry" said "Exit the game"
+  key Return; waitfor "the exit entry says good bye" said "Good bye."
+  ends "the exit entry did not end the program"
+}
+
 mkdir -p "$work/dir"
 cp -r "$sounds" "$work/dir/sounds"
 
@@ -111,14 +126,7 @@ grep -qF "say:   -End of turn number 1." "$work/said.txt" || fail "the end of tu
 key Escape; waitfor "Escape closes the log box" is Summarylabel.visible 0
 [ -s "$work/audio.raw" ] || fail "no sound reached Wine's audio"
 
-# Shift+Escape opens the main menu at its exit entry; Enter there ends the program after its pause.
-key shift+Escape; waitfor "Shift+Escape opens the main menu" said "Main menu"
-waitfor "Shift+Escape's menu is at the exit entry" said "Exit the game"
-key Return; waitfor "the exit entry says good bye" said "Good bye." 
-deadline=$((SECONDS + 60))
-while kill -0 "$game" 2>/dev/null; do [ $SECONDS -lt $deadline ] || fail "the exit entry did not end the program"; sleep 0.1; done
-wait "$game"; status=$?; game=
-[ $status = 0 ] || fail "the program ended with $status"
+quit
 
 # 2. The title reader's channel: every sentence is the title, and the program's own keystroke is
 # dropped (its Control would silence the voice and empty the title).
@@ -133,4 +141,15 @@ waitfor "Up's entry is the title" titleis "Start new game"
 countis "" 0 || fail "a key the program sent itself silenced the voice"
 # A Control of the player's does silence it.
 key ctrl; waitfor "the player's Control silences the voice" countis "" 1
-echo "the window plays the test mission with real keys, and drops its own keystroke"
+quit
+
+# 3. No sound device at all: the message box says so, and closing it ends the program.
+printf 'pcm.!default { type hw card 97 }\n' >"$work/nosound.conf"
+ALSA_CONFIG_PATH=$work/nosound.conf "$runner" "$program" --dir "$work/dir" --seed 5 </dev/null >/dev/null 2>&1 &
+game=$!
+message() { "$runner" "$probe" message 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
+waitfor "the message box shows" message "message=Unable to start DirectSound. Check to see that your sound card is properly installed."
+is visible 0 || fail "the main window showed although the program cannot start"
+xdotool key Return
+ends "closing the message box did not end the program"
+echo "the window plays the test mission with real keys, and drops its own keystroke; without sound it ends at its message"
