@@ -87,6 +87,9 @@ waitfor "the welcome is spoken" voice "Speak(Welcome to Vantrel, version 0.1 tes
 [ "$(xdotool getwindowname "$window")" = "Vantrel" ] || fail "the title is not Vantrel: $(xdotool getwindowname "$window")"
 is Command1 "End turn" && is Command2 "Do" && is Command3 "Batman" || fail "the buttons' captions"
 is Summarylabel.visible 0 && is storylabel.visible 0 || fail "a text box shows at the start"
+# The controls at their places: twips at the screen's 96 dots an inch, 15 twips a pixel.
+is list1.place 576,16,697,251 && is list2.place 576,272,185,329 && is list3.place 776,280,97,121 ||
+  fail "the lists are not at their places"
 
 # The test mission: its story in the focused story box, closed with Escape.
 key Down; waitfor "Down speaks the first entry" said "Start new game"

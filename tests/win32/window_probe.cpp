@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
         const std::string name = "list" + std::to_string(id - 100);
         const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
         print(name + ".count", std::to_string(count));
+        RECT place{};
+        GetWindowRect(list, &place);
+        MapWindowPoints(nullptr, game, reinterpret_cast<POINT*>(&place), 2);
+        print(name + ".place", std::to_string(place.left) + "," + std::to_string(place.top) + "," +
+                                   std::to_string(place.right - place.left) + "," + std::to_string(place.bottom - place.top));
         print(name + ".selected", std::to_string(static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0))));
         for (int i = 0; i < count; i++) {
             const int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
