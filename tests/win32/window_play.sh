@@ -4,7 +4,8 @@
 # its option list, the direction dialog, the end of turn and the turn's log box; the voice is the
 # stand-in registered over SAPI's class, and sound goes to a file. Then the title reader's channel:
 # the title follows every sentence, and the Control+Shift+T that the program sends itself is
-# dropped instead of being taken for the player's keys. Without a sound device, the message box and the end.
+# dropped instead of being taken for the player's keys. Without a sound device, the message box and
+# the end. At another DPI, the controls' places.
 # Runs inside tools/win32-xvfb --run, which gives it a display and ends Wine afterwards.
 # Usage: window_play.sh EMULATOR PROGRAM.exe PROBE.exe STANDINS.dll SOUNDS_DIR
 set -uo pipefail
@@ -78,7 +79,11 @@ quit() {
   ends "the exit entry did not end the program"
 }
 
+# The screen's density, which the controls' places follow.
+setdpi() { "$runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1; }
+
 mkdir -p "$work/dir"
+setdpi 96
 cp -r "$sounds" "$work/dir/sounds"
 
 # 1. The voice's channel: the welcome reaches the stand-in voice, the title stays "Vantrel".
@@ -155,4 +160,11 @@ waitfor "the message box shows" message "message=Unable to start DirectSound. Ch
 is visible 0 || fail "the main window showed although the program cannot start"
 xdotool key Return
 ends "closing the message box did not end the program"
-echo "the window plays the test mission with real keys, and drops its own keystroke; without sound it ends at its message"
+# 4. At 144 dots an inch the controls are half as large again.
+setdpi 144
+rm -f "$work/dir/progress.ini"
+start
+is list1.place 864,24,1046,377 && is list2.place 864,408,278,494 || fail "the lists at 144 dots an inch"
+quit
+setdpi 96
+echo "the window plays the test mission with real keys, and drops its own keystroke; without sound it ends at its message; its controls follow the DPI"
