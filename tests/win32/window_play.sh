@@ -118,8 +118,13 @@ said "Move.  Moving is only allowed if you are not currently engaged in a fight,
 key Down; waitfor "the next option is selected" is list2.selected 1
 key Up; waitfor "Up goes back to Move" is list2.selected 0
 
-# Enter asks for the direction in a real dialog; the typed letter is read and shown, Enter accepts.
-key Return; waitfor "the direction dialog opens" is dialog "Choose direction"
+# A click in the option list does not move the game's selection, which the Do button carries out.
+xdotool mousemove --window "$window" 620 320 click 1
+# The Do button (at 9840, 9240 twips) asks for the direction in a real dialog; the typed letter is
+# read and shown, Enter accepts.
+xdotool mousemove --window "$window" 708 632 click 1
+waitfor "the Do button opens the direction dialog" is dialog "Choose direction"
+is list2.selected 0 || fail "a click on the list's second line moved its selection"
 key w; waitfor "the typed letter shows in the dialog" is dialog.typed w
 readaloud w || fail "the typed letter was not read aloud"
 key Return; waitfor "Batman moves" said "Batman moves to the West."
@@ -158,6 +163,8 @@ game=$!
 message() { "$runner" "$probe" message 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
 waitfor "the message box shows" message "message=Unable to start DirectSound. Check to see that your sound card is properly installed."
 is visible 0 || fail "the main window showed although the program cannot start"
+box=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n1)
+[ -n "$box" ] && xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
 ends "closing the message box did not end the program"
 # 4. At 144 dots an inch the controls are half as large again.

@@ -284,10 +284,12 @@ void Win32Window::listchanged(Control control, const ListBox& list, ListChange c
         case ListChange::inserted:
             SendMessageW(box, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(widen(list.lines.front()).c_str()));
             break;
-        case ListChange::selected:
-            SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(list.listindex), 0);
-            break;
+        case ListChange::selected: break;
     }
+    selectedline[i] = list.listindex;
+    // A line put on top moves the list box's own selection down a line; the game's stays where it is.
+    if (SendMessageW(box, LB_GETCURSEL, 0, 0) != list.listindex)
+        SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(list.listindex), 0);
 }
 
 void Win32Window::textchanged(Control control, const std::string& text) {
@@ -385,6 +387,8 @@ bool Win32Window::handlekey(const MSG& msg) {
     const bool repeat = down && (msg.lParam & (1L << 30)) != 0;
     events->keyevent(KeyEvent{static_cast<int>(msg.wParam), shift, up, repeat, static_cast<long long>(msg.time)});
     if (ended || closed) return true;
+    // Alt+F4 still closes the window, as it closes every window.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (shift & 4)) DispatchMessageW(&msg);
     markreadingline();
     givefocus();
     return true;
@@ -429,6 +433,9 @@ LRESULT Win32Window::message(UINT msg, WPARAM w, LPARAM l) {
             return 0;
         case WM_COMMAND: {
             const int id = LOWORD(w);
+            // A click in a list shows the game's selection again: the game's line is what Do carries out.
+            if (HIWORD(w) == LBN_SELCHANGE && id >= firstlist && id < firstlist + 3)
+                SendMessageW(lists[id - firstlist], LB_SETCURSEL, static_cast<WPARAM>(selectedline[id - firstlist]), 0);
             if (HIWORD(w) == BN_CLICKED && id >= firstbutton && id < firstbutton + 3) {
                 if (events) events->buttonclick(id - firstbutton + 1);
                 givefocus();  // a click moved the focus to the button; the game's control keeps it

@@ -61,6 +61,7 @@ private:
     HWND lists[3] = {nullptr, nullptr, nullptr};
     HWND boxes[2] = {nullptr, nullptr};  // Summarylabel, storylabel
     HWND buttons[3] = {nullptr, nullptr, nullptr};
+    int selectedline[3] = {-1, -1, -1};  // each list's line selected by the game
     HFONT controlfont = nullptr, boxfont = nullptr;
     int dpi = 96;
     WindowEvents* events = nullptr;
