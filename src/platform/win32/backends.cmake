@@ -70,6 +70,15 @@ function(vantrel_win32_backend_tests)
   set_tests_properties(win32_keystroke PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window
     RESOURCE_LOCK win32_window TIMEOUT 300)
 
+  # The window's own parts, on an Xvfb of its own like the keystroke.
+  add_executable(vantrel_win32_window_tests ${tests}/window_test.cpp)
+  target_link_libraries(vantrel_win32_window_tests PRIVATE vantrel_win32 gtest gtest_main user32)
+  add_test(NAME win32_window_parts
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:vantrel_win32_window_tests>)
+  set_tests_properties(win32_window_parts PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window
+    RESOURCE_LOCK win32_window TIMEOUT 300)
+
   # The program itself in its window, played with real keys and read back through its controls by a
   # probe of ours, in a prefix of its own with the stand-ins registered in it.
   add_executable(vantrel_win32_probe ${tests}/window_probe.cpp)
