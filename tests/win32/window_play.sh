@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program in its own window under Wine, played with real key events (xdotool) and read
 # back from outside through the native controls (the probe): the main menu, the test mission with
-# its option list, the direction dialog, the end of turn and the turn's log box; the voice is the
+# its option list, the direction dialog, the end of turn and the turn's log box with the line read
+# marked; the voice is the
 # stand-in registered over SAPI's class, and sound goes to a file. Then the title reader's channel:
 # the title follows every sentence, and the Control+Shift+T that the program sends itself is
 # dropped instead of being taken for the player's keys. Without a sound device, the message box and
@@ -135,6 +136,15 @@ has list1.0 "Batman moves to the West." || fail "the message log's top line"
 key shift+e; waitfor "the turn's log shows" is Summarylabel.visible 1
 has Summarylabel.text "End of turn number 1." || fail "the log box's text"
 waitfor "the log box has the focus" is focus 104
+# The line the game reads in the focused box is the box's selected text, for a screen reader's review.
+markedisread() {
+  local marked; marked=$(field Summarylabel.marked)
+  [ -n "$marked" ] && [ "$(grep '^read: ' "$work/said.txt" | tail -n1)" = "read: $marked" ]
+}
+# The end of turn was spoken, so the box waits for a reading key.
+key Down; waitfor "the log box's line being read is marked" markedisread
+first=$(field Summarylabel.marked)
+key Down; waitfor "Down marks the log's next line" eval '[ "$(field Summarylabel.marked)" != "$first" ] && markedisread'
 grep -qF "say:   -End of turn number 1." "$work/said.txt" || fail "the end of turn was not spoken"
 key Escape; waitfor "Escape closes the log box" is Summarylabel.visible 0
 [ -s "$work/audio.raw" ] || fail "no sound reached Wine's audio"

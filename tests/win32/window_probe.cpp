@@ -94,6 +94,11 @@ int main(int argc, char** argv) {
         if (!box) continue;
         print(std::string(boxes[i]) + ".visible", IsWindowVisible(box) ? "1" : "0");
         print(std::string(boxes[i]) + ".text", oneline(textof(box)));
+        // The part of the text selected: the line the player reads.
+        DWORD from = 0, to = 0;
+        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        const std::wstring all = textof(box);
+        print(std::string(boxes[i]) + ".marked", from < to && to <= all.size() ? oneline(all.substr(from, to - from)) : "");
     }
     // The text-input dialog, while it is open: its title and the typed line.
     HWND dialog = FindWindowW(L"VantrelInput", nullptr);

@@ -321,6 +321,7 @@ void Win32Window::placeboxes() {
 void Win32Window::boxshown(Focus which, const TextBox& content) {
     HWND box = boxes[boxnumber(which)];
     if (!box) return;
+    shown[boxnumber(which)] = &content;
     const int w = content.width > 0 ? content.width : canvaswidth, h = content.height > 0 ? content.height : canvasheight;
     MoveWindow(box, content.left, content.top, w, h, FALSE);
     SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -346,25 +347,40 @@ void Win32Window::focuschanged(Focus control) {
 void Win32Window::markreadingline() {
     if (!events || (focus != Focus::storylabel && focus != Focus::Summarylabel)) return;
     const int wanted = events->readingline(focus);
-    if (wanted < 0) return;
-    const int length = GetWindowTextLengthW(boxes[boxnumber(focus)]);
-    std::wstring all(static_cast<size_t>(length) + 1, L'\0');
-    GetWindowTextW(boxes[boxnumber(focus)], all.data(), length + 1);
-    all.resize(static_cast<size_t>(length));
-    // The box's own lines, blank ones not counted, as the game counts them.
-    int seen = -1;
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find_first_of(L"\r\n", start);
-        if (end == std::wstring::npos) end = all.size();
-        if (all.find_first_not_of(L' ', start) < end && ++seen == wanted) {
-            HWND box = boxes[boxnumber(focus)];
-            SendMessageW(box, EM_SETSEL, start, end);
-            SendMessageW(box, EM_SCROLLCARET, 0, 0);
-            return;
+    HWND box = boxes[boxnumber(focus)];
+    if (wanted < 0 || !box) return;
+    const auto mark = [box](size_t from, size_t to) {
+        SendMessageW(box, EM_SETSEL, from, to);
+        SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    };
+    const auto blank = [](const std::wstring& text, size_t from, size_t to) {
+        return text.find_first_not_of(L' ', from) >= to;
+    };
+    if (focus == Focus::Summarylabel && shown[0]) {
+        // The log's entries are its lines: only those above the one read are counted, so a long
+        // log costs no more than a short one.
+        size_t at = 0;
+        int seen = -1;
+        for (const std::string& entry : shown[0]->text.lines()) {
+            const std::wstring line = widen(entry);
+            if (!blank(line, 0, line.size()) && ++seen == wanted) return mark(at, at + line.size());
+            at += line.size() + 2;
         }
-        if (end < all.size() && all[end] == L'\r' && end + 1 < all.size() && all[end + 1] == L'\n') end++;
-        start = end + 1;
+        return;
+    }
+    // The story box's paragraphs, split at every line break as the game splits them.
+    const int length = GetWindowTextLengthW(box);
+    std::wstring all(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(box, all.data(), length + 1);
+    all.resize(static_cast<size_t>(length));
+    int seen = -1;
+    size_t from = 0;
+    while (from <= all.size()) {
+        size_t to = all.find_first_of(L"\r\n", from);
+        if (to == std::wstring::npos) to = all.size();
+        if (!blank(all, from, to) && ++seen == wanted) return mark(from, to);
+        if (to < all.size() && all[to] == L'\r' && to + 1 < all.size() && all[to + 1] == L'\n') to++;
+        from = to + 1;
     }
 }
 

@@ -62,6 +62,7 @@ private:
     HWND boxes[2] = {nullptr, nullptr};  // Summarylabel, storylabel
     HWND buttons[3] = {nullptr, nullptr, nullptr};
     int selectedline[3] = {-1, -1, -1};  // each list's line selected by the game
+    const TextBox* shown[2] = {nullptr, nullptr};  // the game's boxes, as they were last shown
     HFONT controlfont = nullptr, boxfont = nullptr;
     int dpi = 96;
     WindowEvents* events = nullptr;
