@@ -3,10 +3,9 @@
 # back from outside through the native controls (the probe): the main menu, the test mission with
 # its option list, the direction dialog, the end of turn and the turn's log box with the line read
 # marked; the voice is the stand-in registered over SAPI's class, and sound goes to a file. Then the
-# title reader's channel:
-# the title follows every sentence, and the Control+Shift+T that the program sends itself is
-# dropped instead of being taken for the player's keys. Without a sound device, the message box and
-# the end. At another DPI, the controls' places.
+# title reader's channel: the title follows every sentence, and the Control+Shift+T that the
+# program sends itself is dropped instead of being taken for the player's keys. Without a sound
+# device, the message box and the end. At another DPI, the controls' places.
 # Runs inside tools/win32-xvfb --run, which gives it a display and ends Wine afterwards.
 # Usage: window_play.sh EMULATOR PROGRAM.exe PROBE.exe STANDINS.dll SOUNDS_DIR
 set -uo pipefail
