@@ -1,8 +1,8 @@
 // The Win32 window on its own under Wine: its native controls follow the game's changes, every key
 // goes to the game through the message loop whatever control has the focus (and no control moves
 // by itself), keys the program sent itself are dropped, the pass over pending events leaves keys
-// for the loop, the pause timer ticks, the title keeps any letters, and the text-input dialog
-// hands its keys and typing to the game's dialog reading.
+// for the loop, the pause timer ticks, drawing waits for the window's paint, the title keeps any
+// letters, and the text-input dialog hands its keys and typing to the game's dialog reading.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -146,6 +146,22 @@ TEST_F(GameWindow, ThePauseTimerTicksOnceForEachSetting) {
     const ULONGLONG deadline = GetTickCount64() + 10000;
     while (events.ticks == 0 && GetTickCount64() < deadline) window.doevents();
     EXPECT_EQ(events.ticks, 1);
+}
+
+TEST_F(GameWindow, DrawingIsShownOnlyOnceTheWindowPaints) {
+    const auto shown = [this] {
+        HDC screen = GetDC(window.handle());
+        const COLORREF pixel = GetPixel(screen, 15, 205);
+        ReleaseDC(window.handle(), screen);
+        return pixel;
+    };
+    window.setcolor(0xFF0000);
+    window.fillrect(10, 200, 20, 210);
+    // The key's answer goes to speech before this: nothing is drawn yet.
+    EXPECT_NE(shown(), RGB(255, 0, 0));
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (shown() != RGB(255, 0, 0) && GetTickCount64() < deadline) window.doevents();
+    EXPECT_EQ(shown(), RGB(255, 0, 0));
 }
 
 TEST_F(GameWindow, TheTitleKeepsAnyLetters) {
