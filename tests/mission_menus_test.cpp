@@ -115,3 +115,27 @@ TEST(TestMission, the_log_opened_over_the_story_gives_the_focus_back_to_the_stor
               heardstart + say("") + readlog + previous + say("B 5, 2 here.  Batman and Ironman.  ") + previous +
                   say("B 4, "));
 }
+
+TEST(OptionsMenu, the_option_list_selects_the_option_just_spoken_and_do_carries_it_out) {
+    Harness h;
+    Game& g = h.start();
+    press(h, {"Down", "Down", "Enter", "Escape", "Space"});
+    ASSERT_EQ(g.List2.item(0), "Move");
+    EXPECT_EQ(g.List2.listindex, -1);  // nothing spoken yet
+    press(h, {"Down"});
+    EXPECT_EQ(g.List2.selecteditem(), "Move");
+    press(h, {"Down"});
+    EXPECT_EQ(g.List2.listindex, 1);
+    press(h, {"Up", "Up"});  // wraps to the last option
+    EXPECT_EQ(g.List2.listindex, g.List2.count() - 1);
+    press(h, {"Down"});
+    // The Do button carries out the selected line: Move asks for its direction.
+    std::vector<std::string> asked;
+    h.window.answer = [&asked](const std::string&, const std::string& title) {
+        asked.push_back(title);
+        return std::string("w");
+    };
+    g.buttonclick(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Choose direction"}));
+    EXPECT_EQ(g.List1.item(0), "Batman moves to the West.");
+}

@@ -204,4 +204,6 @@ void Game::optionsmenu(int KeyCode, int) {
         return;
     }
     sayit(option + optiondescription(option));
+    // The option list shows the entry just spoken as its selected line, which the Do button carries out.
+    List2.select(menupos - 1);
 }

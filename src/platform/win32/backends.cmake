@@ -1,15 +1,17 @@
-# The Windows outside parts of the game: the SAPI voice, the JAWS link, the title reader's
-# keystroke and the DirectSound device, with their tests under Wine.
+# The Windows outside parts of the game: the window and its controls, the SAPI voice, the JAWS
+# link, the title reader's keystroke and the DirectSound device, with their tests under Wine.
 add_library(vantrel_win32 STATIC
   ${CMAKE_CURRENT_LIST_DIR}/com_dispatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sapi_voice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jaws_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keystroke.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dsound_sound.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wave_file.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/wave_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win32_dialogs.cpp)
 # COM and the window calls; DirectSound is loaded at run time, so a machine without it still
 # starts (and says so).
-target_link_libraries(vantrel_win32 PUBLIC vantrel_core PRIVATE ole32 oleaut32 uuid user32)
+target_link_libraries(vantrel_win32 PUBLIC vantrel_core PRIVATE ole32 oleaut32 uuid user32 gdi32)
 set_property(GLOBAL APPEND PROPERTY VANTREL_PLATFORM_LIBS vantrel_win32)
 
 # The tests need GoogleTest, which the tests' own folder builds: they are made once the whole
@@ -67,6 +69,26 @@ function(vantrel_win32_backend_tests)
       $<TARGET_FILE:vantrel_win32_keystroke_tests>)
   set_tests_properties(win32_keystroke PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window
     RESOURCE_LOCK win32_window TIMEOUT 300)
+
+  # The window's own parts, on an Xvfb of its own like the keystroke.
+  add_executable(vantrel_win32_window_tests ${tests}/window_test.cpp)
+  target_link_libraries(vantrel_win32_window_tests PRIVATE vantrel_win32 gtest gtest_main user32)
+  add_test(NAME win32_window_parts
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:vantrel_win32_window_tests>)
+  set_tests_properties(win32_window_parts PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-window
+    RESOURCE_LOCK win32_window TIMEOUT 300)
+
+  # The program itself in its window, played with real keys and read back through its controls by a
+  # probe of ours, in a prefix of its own with the stand-ins registered in it.
+  add_executable(vantrel_win32_probe ${tests}/window_probe.cpp)
+  target_link_libraries(vantrel_win32_probe PRIVATE user32)
+  add_test(NAME win32_window_plays
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb --run ${CMAKE_CROSSCOMPILING_EMULATOR}
+      ${tests}/window_play.sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vantrel>
+      $<TARGET_FILE:vantrel_win32_probe> $<TARGET_FILE:vantrel_standins> ${CMAKE_BINARY_DIR}/sounds)
+  set_tests_properties(win32_window_plays PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-play
+    RESOURCE_LOCK win32_window TIMEOUT 600)
 
   # gtest_discover_tests keeps only the first item of a list-valued property, so the discovered
   # tests get theirs from a file that CTest reads after the lists of discovered tests.

@@ -1,0 +1,185 @@
+// The Win32 window on its own under Wine: its native controls follow the game's changes, every key
+// goes to the game through the message loop whatever control has the focus (and no control moves
+// by itself), keys the program sent itself are dropped, the pass over pending events leaves keys
+// for the loop, the pause timer ticks, drawing waits for the window's paint, the title keeps any
+// letters, and the text-input dialog hands its keys and typing to the game's dialog reading.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/com_dispatch.h"
+#include "platform/win32/win32_outside.h"
+#include "platform/win32/win32_window.h"
+
+namespace {
+
+class Events : public WindowEvents {
+public:
+    std::vector<std::pair<int, int>> keys;
+    std::vector<int> clicks;
+    int ticks = 0;
+    std::vector<std::string> read;
+    void keypress(int keycode, int shift) override { keys.emplace_back(keycode, shift); }
+    void buttonclick(int button) override { clicks.push_back(button); }
+    void timertick() override { ticks++; }
+    void repaint() override {}
+    void activate() override {}
+    void readaloud(const std::string& text) override { read.push_back(text); }
+};
+
+std::wstring textof(HWND control) {
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(control, text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::vector<std::wstring> linesof(HWND list) {
+    std::vector<std::wstring> lines;
+    const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; i++) {
+        std::wstring line(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line.data()));
+        line.resize(line.size() - 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int selectionof(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); }
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(window.open(error)) << error;
+        window.connect(&events);
+        window.show();
+        list2 = GetDlgItem(window.handle(), Win32Window::firstlist + 1);
+        log = GetDlgItem(window.handle(), Win32Window::firstbox);
+        ASSERT_NE(list2, nullptr);
+        ASSERT_NE(log, nullptr);
+    }
+    // Handles messages until the game has `count` keys, for up to ten seconds.
+    void stepuntil(size_t count) {
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        const UINT_PTR wake = SetTimer(nullptr, 0, 100, nullptr);  // so that a missing key cannot block
+        while (events.keys.size() < count && GetTickCount64() < deadline) window.step();
+        KillTimer(nullptr, wake);
+    }
+    Win32Window window;
+    Events events;
+    HWND list2 = nullptr, log = nullptr;
+};
+
+TEST_F(GameWindow, ListsFollowEveryChangeAndKeepTheGamesSelection) {
+    ListBox list;
+    list.watch(&window, Control::List2);
+    list.additem("Move");
+    list.additem("Kick Jörg");
+    list.select(1);
+    EXPECT_EQ(linesof(list2), (std::vector<std::wstring>{L"Move", L"Kick J\u00f6rg"}));
+    EXPECT_EQ(selectionof(list2), 1);
+    list.inserttop("Юля");
+    EXPECT_EQ(linesof(list2), (std::vector<std::wstring>{L"\u042e\u043b\u044f", L"Move", L"Kick J\u00f6rg"}));
+    EXPECT_EQ(selectionof(list2), 1);  // the game's line 1, not the line that moved down
+    list.clear();
+    EXPECT_TRUE(linesof(list2).empty());
+    EXPECT_EQ(selectionof(list2), -1);
+}
+
+TEST_F(GameWindow, ALinePutOnTopOfTheLogGoesAboveTheRest) {
+    BoxText text;
+    text.watch(&window, Control::Summarylabel);
+    text = "A happened.\r\nThen more.";
+    EXPECT_EQ(textof(log), L"A happened.\r\nThen more.");
+    text.addtop("Jörg followed.");
+    EXPECT_EQ(textof(log), L"J\u00f6rg followed.\r\nA happened.\r\nThen more.");
+    window.textchanged(Control::Command3, "Robin");
+    EXPECT_EQ(textof(GetDlgItem(window.handle(), Win32Window::firstbutton + 2)), L"Robin");
+}
+
+TEST_F(GameWindow, EveryKeyGoesToTheGameAndTheFocusedListDoesNotMoveByItself) {
+    ListBox list;
+    list.watch(&window, Control::List2);
+    list.additem("Move");
+    list.additem("Dive");
+    window.focuschanged(Focus::List2);
+    EXPECT_EQ(GetFocus(), list2);
+    PostMessageW(list2, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(list2, WM_KEYDOWN, VK_TAB, 1);
+    stepuntil(2);
+    EXPECT_EQ(events.keys, (std::vector<std::pair<int, int>>{{VK_DOWN, 0}, {VK_TAB, 0}}));
+    EXPECT_EQ(selectionof(list2), -1);
+    EXPECT_EQ(GetFocus(), list2);
+}
+
+TEST_F(GameWindow, ThePassOverPendingEventsLeavesKeysForTheLoop) {
+    PostMessageW(window.handle(), WM_KEYDOWN, VK_F5, 1);
+    window.doevents();
+    EXPECT_TRUE(events.keys.empty());
+    stepuntil(1);
+    EXPECT_EQ(events.keys, (std::vector<std::pair<int, int>>{{VK_F5, 0}}));
+}
+
+TEST_F(GameWindow, KeysTheProgramSentItselfAreDroppedThePlayersArrive) {
+    SetForegroundWindow(window.handle());
+    SetFocus(window.handle());
+    std::string error;
+    ASSERT_TRUE(injectkeystroke(VK_F6, false, error)) << error;
+    ASSERT_TRUE(injectkeystroke(VK_F6, true, error)) << error;
+    keybd_event(VK_F7, 0, 0, 0);
+    keybd_event(VK_F7, 0, KEYEVENTF_KEYUP, 0);
+    stepuntil(1);
+    EXPECT_EQ(events.keys, (std::vector<std::pair<int, int>>{{VK_F7, 0}}));
+    EXPECT_FALSE(window.injectkey(VK_F6, false));  // it never comes back to the game
+    window.injectkey(VK_F6, true);
+}
+
+TEST_F(GameWindow, ThePauseTimerTicksOnceForEachSetting) {
+    window.settimer(true, 20);
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (events.ticks == 0 && GetTickCount64() < deadline) window.doevents();
+    EXPECT_EQ(events.ticks, 1);
+}
+
+TEST_F(GameWindow, DrawingIsShownOnlyOnceTheWindowPaints) {
+    const auto shown = [this] {
+        HDC screen = GetDC(window.handle());
+        const COLORREF pixel = GetPixel(screen, 15, 205);
+        ReleaseDC(window.handle(), screen);
+        return pixel;
+    };
+    window.setcolor(0xFF0000);
+    window.fillrect(10, 200, 20, 210);
+    // The key's answer goes to speech before this: nothing is drawn yet.
+    EXPECT_NE(shown(), RGB(255, 0, 0));
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (shown() != RGB(255, 0, 0) && GetTickCount64() < deadline) window.doevents();
+    EXPECT_EQ(shown(), RGB(255, 0, 0));
+}
+
+TEST_F(GameWindow, TheTitleKeepsAnyLetters) {
+    window.settitle("Jörg's turn.  Юля");
+    EXPECT_EQ(textof(window.handle()), L"J\u00f6rg's turn.  \u042e\u043b\u044f");
+    EXPECT_EQ(window.title(), "Jörg's turn.  Юля");
+}
+
+TEST_F(GameWindow, TheTextInputDialogHandsItsTypingToTheGame) {
+    SetForegroundWindow(window.handle());
+    // Typed before the dialog opens, the keys wait in the queue for it.
+    keybd_event('W', 0, 0, 0);
+    keybd_event('W', 0, KEYEVENTF_KEYUP, 0);
+    keybd_event(VK_RETURN, 0, 0, 0);
+    keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_EQ(window.inputbox("Enter N S E W to choose your direction.", "Choose direction"), "w");
+    EXPECT_EQ(events.read, (std::vector<std::string>{"Enter N S E W to choose your direction.", "w"}));
+    EXPECT_TRUE(events.keys.empty());
+}
+
+}  // namespace
