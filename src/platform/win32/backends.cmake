@@ -89,6 +89,13 @@ function(vantrel_win32_backend_tests)
       $<TARGET_FILE:vantrel_win32_probe> $<TARGET_FILE:vantrel_standins> ${CMAKE_BINARY_DIR}/sounds)
   set_tests_properties(win32_window_plays PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-play
     RESOURCE_LOCK win32_window TIMEOUT 600)
+  # The same play with the program and sounds of the player's zip, unpacked.
+  add_test(NAME win32_package_window_plays
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb --run ${CMAKE_CROSSCOMPILING_EMULATOR}
+      ${PROJECT_SOURCE_DIR}/tests/windows/package_window_plays.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vantrel_win32_probe> $<TARGET_FILE:vantrel_standins>)
+  set_tests_properties(win32_package_window_plays PROPERTIES ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-play
+    RESOURCE_LOCK win32_window TIMEOUT 600)
 
   # gtest_discover_tests keeps only the first item of a list-valued property, so the discovered
   # tests get theirs from a file that CTest reads after the lists of discovered tests.
