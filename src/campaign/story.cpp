@@ -1,4 +1,6 @@
 // Story text with its placeholders, and the pronouns.
+#include <utility>
+
 #include "state/game_state.h"
 #include "state/textlimits.h"
 
@@ -14,11 +16,11 @@ std::string replaceall(const std::string& text, const std::string& from, const s
         out.append(text, done, at - done);
         out += to;
         done = at + from.size();
-        if (out.size() >= storylimit) return cuttext(out, storylimit);
+        if (out.size() >= storylimit) return cuttext(std::move(out), storylimit);
     }
     if (done == 0) return text;
     out.append(text, done, std::string::npos);
-    return cuttext(out, storylimit);
+    return cuttext(std::move(out), storylimit);
 }
 
 }  // namespace

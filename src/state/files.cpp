@@ -21,11 +21,16 @@ bool readwhole(const std::string& path, std::string& content, std::uintmax_t lim
     if (error || size > limit) return false;
     std::ifstream in(pathof(path), std::ios::binary);
     if (!in) return false;
-    // The size is read once more while reading, for a file that grows in the meantime.
-    std::string buffer(static_cast<size_t>(limit) + 1, '\0');
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) > limit) return false;
-    buffer.resize(static_cast<size_t>(in.gcount()));
+    // Read as it comes, so that a small file costs a small buffer, and held to the limit while
+    // reading, for a file that grows in the meantime.
+    std::string buffer;
+    buffer.reserve(static_cast<size_t>(size));
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        buffer.append(chunk, static_cast<size_t>(in.gcount()));
+        if (buffer.size() > limit) return false;
+    }
+    if (in.bad()) return false;
     content = std::move(buffer);
     return true;
 }
