@@ -17,7 +17,6 @@ struct Events : WindowEvents {
     std::vector<int> clicks;
     std::vector<std::string> read, logged;
     int ticks = 0, repaints = 0;
-    bool stillheard = false;
     int reading = -1;  // the line of the focused box that the game reads
 
     void keypress(int keycode, int shift) override { keys.emplace_back(keycode, shift); }
@@ -27,7 +26,6 @@ struct Events : WindowEvents {
     void activate() override {}
     void readaloud(const std::string& text) override { read.push_back(text); }
     void windowlog(const std::string& line) override { logged.push_back(line); }
-    bool quiet() const override { return !stillheard; }
     int readingline(Focus) const override { return reading; }
 };
 

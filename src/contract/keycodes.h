@@ -5,7 +5,7 @@ constexpr int keybackspace = 8, keytab = 9, keyenter = 13, keyshift = 16, keycon
 constexpr int keyescape = 27;
 constexpr int keyspace = 32, keypageup = 33, keypagedown = 34, keyend = 35, keyhome = 36;
 constexpr int keyleft = 37, keyup = 38, keyright = 39, keydown = 40, keydelete = 46;
-constexpr int keyA = 65, keyC = 67, keyE = 69, keyH = 72, keyL = 76, keyM = 77, keyN = 78, keyR = 82;
+constexpr int keyC = 67, keyE = 69, keyH = 72, keyL = 76, keyM = 77, keyN = 78, keyR = 82;
 constexpr int keyT = 84, keyV = 86, keyX = 88, keyZ = 90;
 constexpr int keypadplus = 107, keypadminus = 109;
 constexpr int keyF1 = 112, keyF7 = 118, keyF8 = 119;

@@ -11,8 +11,9 @@
 //   storage.h       replacing a file so that it survives a crash
 //   system.h        what the program asks of the operating system (folders, signals)
 //   backends.h      the factories of the Linux back ends
-// Then `Driver` (frontend/driver.h) makes the game from a Platform, and the front end turns its
-// events into the driver's calls: key, click, timepassed, repaint, activate, and asks ended().
+// Then `Driver` (frontend/driver.h) makes the game from a Platform; the front end turns its keys and
+// clicks into the driver's calls and asks ended(), and its window hands the timer, repaints and
+// activation to the WindowEvents it was given.
 #pragma once
 
 #include "contract/controls.h"

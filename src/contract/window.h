@@ -42,9 +42,6 @@ public:
     virtual void readaloud(const std::string&) {}
     // A failure of the window's own that belongs in the debug log.
     virtual void windowlog(const std::string&) {}
-    // False while the game's last sentence is still to be heard (it was not the empty text that
-    // silences the voice): a box that takes the focus then leaves it to finish.
-    virtual bool quiet() const { return true; }
     // True when `text` is the game's last sentence and still to be heard.
     virtual bool justsaid(const std::string&) const { return false; }
 

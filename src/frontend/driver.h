@@ -23,10 +23,6 @@ public:
     // A key: the game's own injected keys and a lone modifier's auto-repeat are dropped here.
     void key(const KeyEvent& event);
     void click(int button);  // Command1 to Command3
-    // The pause timer's time has passed.
-    void timepassed() { game.timertick(); }
-    void repaint() { game.repaint(); }
-    void activate() { game.activate(); }
     bool ended() const { return game.ended; }
 
     Game game;

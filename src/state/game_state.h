@@ -389,7 +389,6 @@ public:
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
     void readaloud(const std::string& text) override;
     void windowlog(const std::string& line) override { debuglog(line); }
-    bool quiet() const override { return lastsaidempty; }
     bool justsaid(const std::string& text) const override { return !lastsaidempty && history[1] == text; }
     bool lastsaidempty = true;  // the last text through sayit was empty
     // Steps 3 to 6 of sayit: the text handed to the chosen channel alone.
