@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "menus_helpers.h"
+#include "state/utf8text.h"
 
 namespace {
 
@@ -165,6 +166,19 @@ TEST(Creation, a_name_that_is_not_utf8_is_made_utf8_then_cut_and_loads_back_as_s
         g.loadgame("game.sav");
         EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Game loaded."}) << c.name;
         EXPECT_EQ(g.Mob[1].name, c.name);
+    }
+}
+
+// Each byte that starts no character, alone or before a letter, is one U+FFFD. Such a byte once
+// shifted by a negative count while its character was read (the sanitizers' build stopped there).
+TEST(Creation, every_byte_that_starts_no_utf8_character_becomes_one_replacement_character) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (int byte = 0x80; byte <= 0xFF; byte++) {
+        const bool starts = (byte >= 0xC2 && byte <= 0xF4);
+        if (starts) continue;
+        const std::string alone(1, static_cast<char>(byte));
+        EXPECT_EQ(validutf8(alone), fffd) << byte;
+        EXPECT_EQ(validutf8(alone + "a"), fffd + "a") << byte;
     }
 }
 

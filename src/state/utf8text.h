@@ -18,7 +18,8 @@ inline std::string validutf8(const std::string& text) {
         else if (lead >= 0xE0 && lead < 0xF0) length = 3, low = 0x800;
         else if (lead >= 0xF0 && lead < 0xF5) length = 4, low = 0x10000;
         bool good = length > 0 && i + length <= text.size();
-        unsigned long code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        // A byte that starts no character (length 0) has no bits to take.
+        unsigned long code = length <= 1 ? lead : lead & (0x3F >> (length - 1));
         for (size_t k = 1; good && k < length; k++) {
             good = (byte(i + k) & 0xC0) == 0x80;
             code = (code << 6) | (byte(i + k) & 0x3F);
