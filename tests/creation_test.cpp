@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "menus_helpers.h"
+#include "state/utf8text.h"
 
 namespace {
 
@@ -129,6 +130,58 @@ TEST(Creation, a_name_keeps_no_blanks_and_no_line_breaks) {
     }
 }
 
+// Bytes that are not UTF-8 become U+FFFD, one for each, before the hundred characters are counted:
+// continuation bytes alone counted as nothing, so that "A" and 5,000 of them were saved as a line
+// that the next Load refused.
+TEST(Creation, a_name_that_is_not_utf8_is_made_utf8_then_cut_and_loads_back_as_saved) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string typed, name;
+    };
+    const std::vector<Case> cases = {
+        {"A" + std::string(5000, '\x80'), "A" + times(fffd, 99)},
+        {"K\xFFra", "K" + fffd + "ra"},
+        {"Vex\xC3", "Vex" + fffd},                                  // a character cut short
+        {"\xC0\xAFx", fffd + fffd + "x"},                            // an overlong slash
+        {"\xED\xA0\x80!", fffd + fffd + fffd + "!"},                // a surrogate
+        {"Jos\xC3\xA9 \xF0\x9F\xA6\x87", "Jos\xC3\xA9\xF0\x9F\xA6\x87"},  // well-formed stays as typed
+        {times("\xF0\x9F\xA6\x87", 150), times("\xF0\x9F\xA6\x87", 100)},
+    };
+    for (const Case& c : cases) {
+        std::string saved;
+        {
+            Harness h;
+            Game& g = h.start();
+            h.window.answer = [&c](const std::string&, const std::string&) { return c.typed; };
+            press(h, {"Down", "Enter", "Enter", "Enter", "Down", "Enter", "Escape", "Enter"});
+            ASSERT_EQ(g.Mob[1].name, c.name);
+            ASSERT_EQ(g.Mob[1].aliance, 1) << "recruited";
+            g.mission = 1;
+            g.savegame("game.sav");
+            saved = h.folder.read("game.sav");
+        }
+        Harness h;
+        Game& g = h.start();
+        h.folder.write("game.sav", saved);
+        g.loadgame("game.sav");
+        EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Game loaded."}) << c.name;
+        EXPECT_EQ(g.Mob[1].name, c.name);
+    }
+}
+
+// Each byte that starts no character, alone or before a letter, is one U+FFFD. Such a byte once
+// shifted by a negative count while its character was read (the sanitizers' build stopped there).
+TEST(Creation, every_byte_that_starts_no_utf8_character_becomes_one_replacement_character) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (int byte = 0x80; byte <= 0xFF; byte++) {
+        const bool starts = (byte >= 0xC2 && byte <= 0xF4);
+        if (starts) continue;
+        const std::string alone(1, static_cast<char>(byte));
+        EXPECT_EQ(validutf8(alone), fffd) << byte;
+        EXPECT_EQ(validutf8(alone + "a"), fffd + "a") << byte;
+    }
+}
+
 TEST(Creation, a_name_used_by_another_slot_in_another_case_is_refused_at_the_finish) {
     TempFolder dir;
     writesave(dir, 2, {vigilante("NightOwl", 1, 0)});
@@ -229,6 +282,7 @@ TEST(Creation, names_in_other_alphabets_are_compared_without_regard_to_case) {
         const char* recruited;
         const char* typed;
         bool refused;
+        const char* kept = nullptr;  // the name kept, when it is not the one typed
     };
     const std::vector<Case> cases = {
         {"jos\u00e9", "JOS\u00c9", true},                                   // Latin-1
@@ -240,7 +294,8 @@ TEST(Creation, names_in_other_alphabets_are_compared_without_regard_to_case) {
         {"Stra\u00dfe", "STRA\u1e9eE", true},                               // capital sharp s
         {"jos\u00e9", "JOSE", false},                                       // an accent is not a case
         {"\u0430\u0431", "ab", false},                                      // Cyrillic a is not Latin a
-        {"Ren\xE9", "REN\xC9", false},                                      // bytes that are not UTF-8 stay as they are
+        // A saved name's bytes that are not UTF-8 are compared as they stand; typed, they become U+FFFD.
+        {"Ren\xE9", "REN\xC9", false, "REN\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -249,9 +304,10 @@ TEST(Creation, names_in_other_alphabets_are_compared_without_regard_to_case) {
         h.window.answer = [&c](const std::string&, const std::string&) { return c.typed; };
         press(h, {"Down", "Down", "Down", "Down", "Enter", "Down", "Down", "Enter", "Enter", "Enter", "Escape",
                   "Enter"});
-        EXPECT_EQ(g.Mob[2].name, c.typed);
+        const std::string kept = c.kept != nullptr ? c.kept : c.typed;
+        EXPECT_EQ(g.Mob[2].name, kept);
         EXPECT_EQ(h.lines("say").back(), c.refused ? "This name has already been used."
-                                                   : std::string(c.typed) + " recruited.  Back at the hideout.")
+                                                   : kept + " recruited.  Back at the hideout.")
             << c.typed;
     }
 }

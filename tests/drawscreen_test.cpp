@@ -137,3 +137,23 @@ TEST(Drawscreen, people_on_one_tile_stack_22_apart_with_the_highest_slot_on_top)
     EXPECT_EQ(colorof(calls, "text 255 177 Goon (4)"), "FFB482");
     EXPECT_EQ(colorof(calls, "text 255 155 Boss (9)"), "FF64B4");
 }
+
+// Places no mission set may lie anywhere: 100 x (column - 1) overflowed for a column of a billion.
+// Only what stands on a drawn tile is drawn; the rest is drawn nowhere, not in the mirror's band.
+TEST(Drawscreen, people_and_furniture_off_the_board_are_not_drawn) {
+    Board b;
+    b.g.mobcount = 7;
+    b.g.Mob[4] = Board::person("Far", 2, 2, 5, 1000000000, -1000000000);
+    b.g.Mob[5] = Board::person("Edge", 2, 2, 5, 2147483647, -2147483647 - 1);
+    b.g.Mob[6] = Board::person("Nowhere", 1, 1, 5, 0, 0);
+    b.g.Mob[7] = Board::person("Beyond", 2, 2, 5, 4, 1);
+    b.g.itemcount = 2;
+    b.g.Item[2] = ItemRecord{"Table", -1000000000, 1000000000, 3, 3};
+    const auto calls = b.draw();
+    for (const std::string& c : calls) {
+        for (const char* name : {"Far", "Edge", "Nowhere", "Beyond", "[Table]"})
+            EXPECT_EQ(c.find(name), std::string::npos) << c;
+    }
+    EXPECT_TRUE(has(calls, "text 55 155 Alma"));
+    EXPECT_TRUE(has(calls, "text 255 305 [Chair]"));
+}

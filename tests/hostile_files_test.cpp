@@ -108,12 +108,43 @@ TEST(HostileSave, a_mission_the_campaign_does_not_have_is_refused) {
         int mission;
         bool loads;
     };
+    // 4 is the mission from which the Hideout offers the third vigilante.
     for (const Case& c : std::vector<Case>{{-999999999, false}, {-1, false}, {0, true}, {1, true}, {2, true},
-                                           {lastmission, true}, {lastmission + 1, false}, {999999999, false}}) {
+                                           {3, true}, {4, true}, {5, false}, {999999999, false}}) {
         Loaded l(crafted(c.mission, "", {"Kara", "Rex", "Vole"}));
         EXPECT_EQ(!l.refused(), c.loads) << c.mission;
         if (c.loads) {
             EXPECT_EQ(l.g.mission, c.mission);
+        }
+    }
+}
+
+// Saved positions far off the board once loaded, stayed in the places the next mission did not set,
+// and made one Hook walk a billion tiles and the board's drawing overflow.
+TEST(HostileSave, a_position_outside_the_board_table_is_refused) {
+    struct Case {
+        int a, b, lasta, lastb;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {1000000000, -1000000000, 0, 0, false}, {-1000000000, 1000000000, 1000000000, -1000000000, false},
+        {16, 1, 1, 1, false},  {1, 16, 1, 1, false},  {1, 1, 16, 1, false}, {1, 1, 1, 16, false},
+        {-1, 1, 1, 1, false},  {1, -1, 1, 1, false},  {1, 1, -1, 1, false}, {1, 1, 1, -1, false},
+        {0, 0, 0, 0, true},    {15, 15, 15, 15, true}, {3, 2, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        SaveData data;
+        ASSERT_TRUE(parsesave(goodsave(), data));
+        MobRecord& third = data.roster[2];
+        third.a = c.a;
+        third.b = c.b;
+        third.lasta = c.lasta;
+        third.lastb = c.lastb;
+        Loaded l(formatsave(data));
+        EXPECT_EQ(!l.refused(), c.loads) << c.a << "," << c.b << " last " << c.lasta << "," << c.lastb;
+        if (c.loads) {
+            EXPECT_EQ(l.g.Mob[3].a, c.a);
+            EXPECT_EQ(l.g.Mob[3].lastb, c.lastb);
         }
     }
 }

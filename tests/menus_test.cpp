@@ -158,6 +158,25 @@ TEST(Hideout, after_the_last_mission_entry_4_begins_nothing) {
     EXPECT_EQ(g.menu, 5);
 }
 
+// A save at mission 4, the mission from which the third vigilante is offered, loads: the Hideout
+// offers the third place and has no mission left to begin.
+TEST(Hideout, a_game_saved_at_mission_4_loads_offers_the_third_vigilante_and_begins_nothing) {
+    TempFolder dir;
+    writesave(dir, 4, {vigilante("Kara", 2, 0), vigilante("Rook", 1, 0)});
+    EXPECT_EQ(transcript(std::string(loadfrommain) + "Down\nDown\nDown\nDown\nShift+Enter\nUp\nEnter\n", dir.path),
+              arrows + say("Start new game") +
+              arrows + say("Test mission where you control 2 established heroes against many foes.") +
+              arrows + say("About") + arrows + say("Load saved game") +
+              enter + say("Game loaded.") +
+              arrows + say("Kara has no upgrade points to spend.") +
+              arrows + say("Rook has no upgrade points to spend.") +
+              arrows + say("Press Enter to recruit your third vigilante.") +
+              arrows + say("All missions are complete.") +
+              enter + say("All missions are complete.") +
+              arrows + say("Press Enter to recruit your third vigilante.") +
+              enter + say("Create your character"));
+}
+
 TEST(Hideout, shift_enter_on_entry_4_raises_the_mission_and_leaves_the_menus) {
     Harness h;
     Game& g = h.start();

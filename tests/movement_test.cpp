@@ -182,6 +182,67 @@ TEST_F(MovementTest, hooks_in_the_other_directions_push_up_to_the_edge_and_name_
     }
 }
 
+// A hero far off the board (a place a hostile save once left in memory) made one hook walk every
+// column or row up to it, a billion of them. The hook walks the board's tiles alone: the enemies
+// on the board in its line are met, one standing off it is not.
+TEST_F(MovementTest, a_hook_from_far_off_the_board_walks_only_the_board) {
+    struct Case {
+        std::string answer;
+        int heroa, herob;    // where the hero stands, far off the board
+        int ona, onb;        // an enemy on the board in the hook's line
+        int offa, offb;      // one off the board in that line, between the board and the hero
+        int landa, landb;    // where the hero lands
+    };
+    const std::vector<Case> cases = {
+        {"E", -1000000000, 3, 4, 3, 0, 3, 5, 3},
+        {"W", 1000000000, 3, 2, 3, 7, 3, 1, 3},
+        {"S", 3, -1000000000, 3, 4, 3, 0, 3, 5},
+        {"N", 3, 1000000000, 3, 2, 3, 9, 3, 1},
+        {"N", 3, 2147483647, 3, 2, 3, 6, 3, 1},
+        {"E", -2147483647 - 1, 3, 4, 3, -4, 3, 5, 3},
+    };
+    for (const Case& c : cases) {
+        emptyboard(g, 5, 5);
+        hero = person(g, "Kara", 1, c.heroa, c.herob);
+        ability(g, hero, "Hook", 1);
+        const int on = person(g, "Tony", 2, c.ona, c.onb);
+        const int off = person(g, "Ghost", 2, c.offa, c.offb);
+        EXPECT_EQ(run("Hook", c.answer).back(), "Kara fires a grappling hook " +
+                                                    std::string(c.answer == "E"   ? "East"
+                                                                : c.answer == "W" ? "West"
+                                                                : c.answer == "S" ? "South"
+                                                                                  : "North") +
+                                                    ".  Tony was knocked to the ground as Kara flew past.")
+            << c.answer << " from " << c.heroa << "," << c.herob;
+        EXPECT_EQ(g.Mob[on].status, "[Dazed]");
+        EXPECT_EQ(g.Mob[off].status, "") << "an enemy off the board is not met";
+        EXPECT_EQ(std::make_pair(g.Mob[off].a, g.Mob[off].b), std::make_pair(c.offa, c.offb));
+        EXPECT_EQ(std::make_pair(me().a, me().b), std::make_pair(c.landa, c.landb));
+    }
+}
+
+// A hero beyond an edge, where no mission put it, steps back toward the board and never further out,
+// so that its place stays one that a saved game may hold.
+TEST_F(MovementTest, a_hero_beyond_an_edge_may_step_back_but_not_further_out) {
+    struct Case {
+        int a, b;
+        std::string answer;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "N", false}, {0, 0, "W", false}, {0, 0, "S", true},  {0, 0, "E", true},
+        {9, 3, "E", false}, {9, 3, "W", true},  {3, 12, "S", false}, {3, 12, "N", true},
+    };
+    for (const Case& c : cases) {
+        me().a = c.a;
+        me().b = c.b;
+        me().moved = 0;
+        run("Move", c.answer);
+        EXPECT_EQ(h.lines("msgbox").empty(), c.moves) << c.a << "," << c.b << " " << c.answer;
+        EXPECT_EQ(std::make_pair(me().a, me().b) != std::make_pair(c.a, c.b), c.moves) << c.a << "," << c.b << " " << c.answer;
+    }
+}
+
 TEST_F(MovementTest, targeting_sizes_up_or_crouches_over_and_holding_back_keeps_the_action) {
     const int tony = person(g, "Tony", 2, 3, 3);
     const int vicky = person(g, "Vicky", 2, 3, 3, "[Dazed]");

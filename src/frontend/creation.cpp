@@ -8,17 +8,19 @@
 #include "state/kinds.h"
 #include "state/sides.h"
 #include "state/textlimits.h"
+#include "state/utf8text.h"
 
 namespace {
 
 
 // A name keeps no blanks; nor any control character, since a line break in a name would split its
 // line of the saved game and spoil the file. It keeps its first `namelimit` characters: every key
-// that names the hero says the name, and a saved game refuses longer lines.
+// that names the hero says the name, and a saved game refuses longer lines. Bytes that are not
+// UTF-8 become U+FFFD first, so that the characters counted are the characters kept.
 std::string cleanname(const std::string& typed) {
     std::string name;
     size_t characters = 0;
-    for (char c : typed) {
+    for (char c : validutf8(typed)) {
         const auto u = static_cast<unsigned char>(c);
         if (c == ' ' || u < 0x20 || u == 0x7F) continue;
         const bool starts = (u & 0xC0) != 0x80;  // not a continuation byte of a UTF-8 character

@@ -58,6 +58,8 @@ void Game::drawscreen() {
     const int columns = std::min(maxa, boardslots - 1);
     const int rows = std::min(maxb, boardslots - 1);
     auto corner = [](int i, int j) { return std::pair{50 + 100 * (i - 1), 150 + 100 * (j - 1)}; };
+    // Only what stands on a drawn tile is drawn: a place no mission set may lie anywhere.
+    auto drawn = [&](int i, int j) { return i >= 1 && i <= columns && j >= 1 && j <= rows; };
 
     for (int i = 1; i <= columns; i++) {
         for (int j = 1; j <= rows; j++) {
@@ -81,7 +83,7 @@ void Game::drawscreen() {
     const int lastmob = std::min(mobcount, tableslots - 1);
     for (int p = 1; p <= lastmob; p++) {
         const MobRecord& m = Mob[p];
-        if (!(m.health > 0)) continue;
+        if (!(m.health > 0) || !drawn(m.a, m.b)) continue;
         if (const int color = kindcolor(m.type); color >= 0) window.setcolor(color);
         const auto [x, y] = corner(m.a, m.b);
         const int px = x + 5;
@@ -101,7 +103,7 @@ void Game::drawscreen() {
     const int lastitem = std::min(itemcount, tableslots - 1);
     for (int k = 1; k <= lastitem; k++) {
         const ItemRecord& item = Item[k];
-        if (!(item.health > 0)) continue;
+        if (!(item.health > 0) || !drawn(item.a, item.b)) continue;
         const auto [x, y] = corner(item.a, item.b);
         window.text(x + 5, y + 55 + 14 * stackline(itemshere(k, item.a, item.b)), "[" + item.name + "]");
     }

@@ -148,7 +148,7 @@ void Game::hideoutmenu(int KeyCode, int Shift) {
         // A place that holds no vigilante is free: the test mission leaves its first enemy in place 3.
         if (m.aliance != sidenone) m = MobRecord{};
         // Later vigilantes join as the campaign goes on.
-        const bool heldback = (s == 2 && mission < 2) || (s == 3 && mission < 4);
+        const bool heldback = (s == 2 && mission < 2) || (s == 3 && mission < thirdvigilantemission);
         if (!enter) {
             static const char* const ordinal[] = {"", "first", "second", "third"};
             if (heldback)

@@ -46,9 +46,9 @@ bool Game::dosmoke() {
         hero.name + " throws down a handful of smoke bombs, engulfing the area around " + himorher(hero.gender) + ".  ";
     int n = 0;
     // Column by column, then row by row, so the gasping people are named in that order.
-    for (int x = 1; x <= maxa; x++) {
-        for (int y = 1; y <= maxb; y++) {
-            const int d = std::abs(x - hero.a) + std::abs(y - hero.b);
+    for (int x = 1; x <= maxa && x < boardslots; x++) {
+        for (int y = 1; y <= maxb && y < boardslots; y++) {
+            const long long d = std::llabs(static_cast<long long>(x) - hero.a) + std::llabs(static_cast<long long>(y) - hero.b);
             if (d > 2 || !onboardtile(x, y)) continue;
             tiletag[x][y] += "[Smoke][Smoke]";
             if (d <= 1) tiletag[x][y] += "[Smoke][Smoke]";
@@ -94,8 +94,8 @@ bool Game::dothrowperson(const std::string& option) {
     MobRecord& thrown = Mob[t];
     hero.acted = 1;
     useup(h, "Throw", 1);
-    const int landa = compass::keepcolumn(*this, hero.a + heading->da);
-    const int landb = compass::keeprow(*this, hero.b + heading->db);
+    const int landa = compass::keepcolumn(*this, static_cast<long long>(hero.a) + heading->da);
+    const int landb = compass::keeprow(*this, static_cast<long long>(hero.b) + heading->db);
     std::string message = hero.name + " hurls " + thrown.name + " " + std::string(heading->word) + ".  ";
     // The people already on the landing tile are knocked over before the thrown one arrives, so the
     // thrown one is among them only when thrown against the edge onto its own tile.
@@ -128,8 +128,8 @@ bool Game::dothrowtable(const std::string& option) {
     hero.acted = 1;
     useup(h, "Throw", 1);
     std::string message = hero.name + " lifts and throws a table " + std::string(heading->word) + ".  ";
-    const int landa = compass::keepcolumn(*this, hero.a + heading->da);
-    const int landb = compass::keeprow(*this, hero.b + heading->db);
+    const int landa = compass::keepcolumn(*this, static_cast<long long>(hero.a) + heading->da);
+    const int landb = compass::keeprow(*this, static_cast<long long>(hero.b) + heading->db);
     std::string knockedout;
     int n = 0, out = 0;
     for (int m = 1; m <= mobcount; m++) {
@@ -166,8 +166,8 @@ bool Game::dothrowchair(const std::string& option) {
     std::string message = hero.name + " grabs a chair and hurls it " + std::string(heading->word) + ".  ";
     // The chair flies from the next tile to the edge and stops at the first enemy in its way.
     int hit = 0;
-    for (int a = hero.a + heading->da, b = hero.b + heading->db; hit == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
-         a += heading->da, b += heading->db) {
+    for (long long a = static_cast<long long>(hero.a) + heading->da, b = static_cast<long long>(hero.b) + heading->db;
+         hit == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb; a += heading->da, b += heading->db) {
         for (int m = 1; m <= mobcount && hit == 0; m++)
             if (Mob[m].health > 0 && Mob[m].aliance == sideenemies && Mob[m].a == a && Mob[m].b == b) hit = m;
     }

@@ -72,8 +72,8 @@ bool Game::dokick(const std::string& option) {
     MobRecord& target = Mob[t];
     hero.acted = 1;
     useup(h, "Kick", 1);
-    const int landa = compass::keepcolumn(*this, target.a + (target.a - hero.a));
-    const int landb = compass::keeprow(*this, target.b + (target.b - hero.b));
+    const int landa = compass::keepcolumn(*this, 2LL * target.a - hero.a);
+    const int landb = compass::keeprow(*this, 2LL * target.b - hero.b);
     std::string message = hero.name + " does a flying kick, knocking " + target.name + " to the floor at " +
                           saycoords(landa) + ", " + std::to_string(landb) + ".  ";
     hero.a = target.a;

@@ -24,8 +24,13 @@ inline const Heading* endingof(std::string_view text) {
     return nullptr;
 }
 
-// A tile moved back onto the board where it would lie beyond an edge.
-inline int keepcolumn(const Game& g, int a) { return std::clamp(a, 1, std::max(1, g.maxa)); }
-inline int keeprow(const Game& g, int b) { return std::clamp(b, 1, std::max(1, g.maxb)); }
+// A tile moved back onto the board where it would lie beyond an edge; reckoned wide, so that a step
+// from any place in memory cannot overflow before it is held.
+inline int keepcolumn(const Game& g, long long a) {
+    return static_cast<int>(std::clamp<long long>(a, 1, std::max(1, g.maxa)));
+}
+inline int keeprow(const Game& g, long long b) {
+    return static_cast<int>(std::clamp<long long>(b, 1, std::max(1, g.maxb)));
+}
 
 }  // namespace compass

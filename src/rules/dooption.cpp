@@ -42,12 +42,13 @@ void Game::dooption(std::string templist2) {
         }
     }
 
-    // Moves that would leave the board are refused; throws land back on it instead.
+    // Moves that would leave the board are refused; throws land back on it instead. A hero beyond an
+    // edge (a place no mission set) may step back toward the board, never further out.
     const MobRecord& hero = Mob[selected];
     for (const char* word : {"Move", "Dive", "Hook"}) {
         const std::string w = word;
-        if ((templist2 == w + " North" && hero.b == 1) || (templist2 == w + " South" && hero.b == maxb) ||
-            (templist2 == w + " East" && hero.a == maxa) || (templist2 == w + " West" && hero.a == 1)) {
+        if ((templist2 == w + " North" && hero.b <= 1) || (templist2 == w + " South" && hero.b >= maxb) ||
+            (templist2 == w + " East" && hero.a >= maxa) || (templist2 == w + " West" && hero.a <= 1)) {
             window.msgbox("Canceled", "Vantrel");
             return;
         }

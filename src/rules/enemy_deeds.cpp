@@ -44,8 +44,8 @@ void Game::enemythrowperson(int t, const std::string& plan) {
     }
     if (victim == 0) return;
     // People may have moved since the plan was made: the landing tile stays on the board.
-    const int desta = compass::keepcolumn(*this, me.a + way->da);
-    const int destb = compass::keeprow(*this, me.b + way->db);
+    const int desta = compass::keepcolumn(*this, static_cast<long long>(me.a) + way->da);
+    const int destb = compass::keeprow(*this, static_cast<long long>(me.b) + way->db);
 
     useup(t, "Throw", 1);
     me.action.clear();
@@ -71,8 +71,8 @@ void Game::enemythrowtable(int t, const std::string& plan) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = Mob[t];
-    const int desta = compass::keepcolumn(*this, me.a + way->da);
-    const int destb = compass::keeprow(*this, me.b + way->db);
+    const int desta = compass::keepcolumn(*this, static_cast<long long>(me.a) + way->da);
+    const int destb = compass::keeprow(*this, static_cast<long long>(me.b) + way->db);
     const int table = finditem(me.a, me.b, "Table");
     if (table < 1 || table >= tableslots) return;  // no table here: the plan waits for the next turn
 
@@ -103,8 +103,8 @@ void Game::enemykick(int t, const std::string& plan) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = Mob[t];
-    const int kicka = compass::keepcolumn(*this, me.a + way->da);
-    const int kickb = compass::keeprow(*this, me.b + way->db);
+    const int kicka = compass::keepcolumn(*this, static_cast<long long>(me.a) + way->da);
+    const int kickb = compass::keeprow(*this, static_cast<long long>(me.b) + way->db);
     useup(t, "Kick", 1);
     me.action = replaceall(me.action, "[Kick " + std::string(way->word) + "]", "");
     int victim = 0;
@@ -142,8 +142,8 @@ void Game::enemythrowchair(int t, const std::string& plan) {
 
     // The chair flies from the next tile to the board's edge and stops at the first hero in line.
     int victim = 0;
-    for (int a = me.a + way->da, b = me.b + way->db; victim == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
-         a += way->da, b += way->db) {
+    for (long long a = static_cast<long long>(me.a) + way->da, b = static_cast<long long>(me.b) + way->db;
+         victim == 0 && a >= 1 && a <= maxa && b >= 1 && b <= maxb; a += way->da, b += way->db) {
         for (int e = 1; e <= mobcount && victim == 0; e++)
             if (Mob[e].health > 0 && Mob[e].aliance == sideheroes && Mob[e].a == a && Mob[e].b == b) victim = e;
     }

@@ -13,8 +13,8 @@ void Game::pickatarget(int slot) {
     double bestdistance = 999;
     for (int z = 1; z <= mobcount; z++) {
         if (Mob[z].health <= 0 || Mob[z].aliance != sideheroes) continue;
-        const double da = Mob[slot].a - Mob[z].a;
-        const double db = Mob[slot].b - Mob[z].b;
+        const double da = static_cast<double>(Mob[slot].a) - Mob[z].a;
+        const double db = static_cast<double>(Mob[slot].b) - Mob[z].b;
         const double distance = std::sqrt(da * da + db * db);
         if (distance < bestdistance) {
             bestdistance = distance;

@@ -96,8 +96,10 @@ void Game::dohook(const std::string& option) {
     std::string message = hero.name + " fires a grappling hook " + word(d) + ".  ";
 
     // From the far edge back to the hero's own tile; someone pushed onto a passed tile is not met again.
-    const int own = vertical(d) ? hero.b : hero.a;
-    const int edge = d.da + d.db < 0 ? 1 : vertical(d) ? maxb : maxa;
+    // The line stays on the board's tiles, so a hero standing off the board walks no further than it.
+    const int last = std::clamp(vertical(d) ? maxb : maxa, 1, boardslots - 1);
+    const int own = std::clamp(vertical(d) ? hero.b : hero.a, 1, last);
+    const int edge = d.da + d.db < 0 ? 1 : last;
     const int towardhero = edge <= own ? 1 : -1;
     int found = 0;
     for (int line = edge;; line += towardhero) {

@@ -9,8 +9,10 @@ using tags::has;
 
 namespace {
 
-// Tile steps, no diagonals.
-int distance(const MobRecord& x, const MobRecord& y) { return std::abs(x.a - y.a) + std::abs(x.b - y.b); }
+// Tile steps, no diagonals; counted wide, so that no place in memory can overflow it.
+long long distance(const MobRecord& x, const MobRecord& y) {
+    return std::llabs(static_cast<long long>(x.a) - y.a) + std::llabs(static_cast<long long>(x.b) - y.b);
+}
 
 bool sametile(const MobRecord& x, const MobRecord& y) { return x.a == y.a && x.b == y.b; }
 
@@ -67,7 +69,7 @@ void Game::listoptions(int w) {
             });
         } else if (name == "Blast" || name == "Bolas") {
             foreach(name + " ", [&](int m) {
-                const int d = distance(Mob[m], me);
+                const long long d = distance(Mob[m], me);
                 return opponent(m) && d >= 1 && d <= 2;
             });
         } else if (name == "Grapnel") {
@@ -79,7 +81,7 @@ void Game::listoptions(int w) {
             foreach("Heal ", [&](int m) { return Mob[m].health > 0 && Mob[m].aliance == me.aliance; });
         } else if (name == "Net") {
             foreach("Net ", [&](int m) {
-                const int d = distance(Mob[m], me);
+                const long long d = distance(Mob[m], me);
                 return opponent(m) && d >= 1 && d <= 3;
             });
         }

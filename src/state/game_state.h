@@ -32,6 +32,7 @@ constexpr int abilityslots = 100;
 constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
 constexpr int historyslots = 1000;
 constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
+constexpr int thirdvigilantemission = 4;  // the Hideout offers the third vigilante from this mission on
 constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
 
 // ---------------------------------------------------------------------------------------------

@@ -125,8 +125,9 @@ std::string formatsave(const SaveData& data) {
 bool parsesave(const std::string& content, SaveData& out) {
     if (content.size() > savelimit) return false;
     LineReader in(content);
-    // A saved mission is one the campaign has: 0 before the first, up to the last when all are done.
-    out.mission = in.whole(0, lastmission);
+    // A saved mission is one the game gives a meaning to: 0 before the first, the last when all are
+    // done, and the one from which the Hideout offers the third vigilante.
+    out.mission = in.whole(0, thirdvigilantemission);
     out.stext = in.text();
     for (MobRecord& m : out.roster) {
         m.name = in.text();
@@ -135,10 +136,11 @@ bool parsesave(const std::string& content, SaveData& out) {
         m.type = in.whole();
         m.health = in.number();
         m.maxhealth = in.number();
-        m.a = in.whole();
-        m.b = in.whole();
-        m.lasta = in.whole();
-        m.lastb = in.whole();
+        // Positions are tiles of the board's table, column and row 0 to 15.
+        m.a = in.whole(0, boardslots - 1);
+        m.b = in.whole(0, boardslots - 1);
+        m.lasta = in.whole(0, boardslots - 1);
+        m.lastb = in.whole(0, boardslots - 1);
         m.action = in.text();
         m.abilitycount = in.whole(0, abilityslots - 1);
         if (!in.ok) return false;

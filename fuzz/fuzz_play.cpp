@@ -1,0 +1,78 @@
+// Fuzz target: the game played on a hostile save. The input up to its first NUL byte is game.sav,
+// loaded through the Main menu's "Load saved game"; each byte after it is a key, a click or the
+// answer to a dialog, played on the in-memory platform. (The save reader alone, NUL bytes and all,
+// is fuzz_savefile's.)
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/memory/memory_platform.h"
+#include "state/game_state.h"
+
+namespace {
+
+struct Press {
+    int code;   // a key code, or -1 to -3 for a click on Command1 to Command3
+    int shift;  // 1 Shift, 2 Control, 4 Alt
+};
+
+// The game's keys, the menus' and the board's most often; a byte's low six bits pick one.
+constexpr Press presses[64] = {
+    {40, 0}, {40, 0}, {40, 0}, {38, 0}, {38, 0}, {37, 0}, {39, 0}, {13, 0}, {13, 0}, {13, 0}, {13, 1}, {13, 1},
+    {27, 0}, {27, 1}, {32, 0}, {32, 0}, {69, 1}, {69, 1}, {69, 1}, {78, 0}, {78, 0}, {77, 0}, {69, 0}, {90, 0},
+    {88, 0}, {67, 0}, {86, 0}, {76, 0}, {9, 0},  {33, 0}, {34, 0}, {219, 0}, {221, 0}, {188, 0}, {190, 0},
+    {17, 0}, {82, 0}, {46, 0}, {8, 0},  {189, 0}, {187, 0}, {109, 0}, {107, 0}, {16, 0}, {65, 0}, {55, 0},
+    {72, 0}, {84, 0}, {118, 0}, {119, 0}, {36, 0}, {35, 0}, {112, 0}, {113, 0}, {114, 0}, {115, 0}, {116, 0},
+    {40, 1}, {38, 2}, {39, 4}, {-1, 0}, {-2, 0}, {-3, 0}, {83, 0},
+};
+
+// What a dialog is answered with: directions, names, nothing, nonsense, bytes that are not UTF-8.
+const char* const answers[16] = {"N", "S", "E", "W", "n", "w", "", "", "north", " N", "Night Owl", "PersonMan",
+                                 "Kara", "A\x80\x80\xff", "$A$B$C", "x"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t split = input.find('\0');
+    const std::string save = split == std::string::npos ? input : input.substr(0, split);
+    const std::string plays = split == std::string::npos ? std::string() : input.substr(split + 1);
+
+    // The program folder holds no sounds; the data folder holds the save alone for every input.
+    static const std::filesystem::path root = std::filesystem::temp_directory_path() / "vantrel-fuzz-play";
+    std::error_code ignored;
+    std::filesystem::remove_all(root / "data", ignored);
+    std::filesystem::create_directories(root / "data");
+    std::ofstream(root / "data" / "game.sav", std::ios::binary) << save;
+
+    Recorder recorder;
+    recorder.limit = 100;
+    MemoryWindow window(recorder);
+    window.drawlimit = 100;
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    MemorySound sound;
+    size_t next = 0;
+    window.answer = [&](const std::string&, const std::string&) -> std::string {
+        if (next >= plays.size()) return "";
+        return answers[static_cast<unsigned char>(plays[next++]) % 16];
+    };
+    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder}, (root / "app").string(),
+              (root / "data").string());
+    game.random.seed(1);
+    game.Form_Load();
+
+    // Down to "Load saved game" and Enter, then the input's keys.
+    for (int k = 0; k < 4; k++) game.keypress(40, 0);
+    game.keypress(13, 0);
+    while (next < plays.size() && !game.ended && !window.ended) {
+        const Press& press = presses[static_cast<unsigned char>(plays[next++]) % 64];
+        if (press.code < 0)
+            game.buttonclick(-press.code);
+        else
+            game.keypress(press.code, press.shift);
+    }
+    return 0;
+}
