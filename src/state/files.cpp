@@ -109,16 +109,29 @@ void Game::readsoundsettings() {
         soundlevel = level;
 }
 
-void Game::savegame(const std::string& tempm) {
+namespace {
+
+std::string savedgame(const Game& g) {
     SaveData data;
-    data.mission = mission;
-    data.stext = stext;
-    for (int s = 1; s <= 3; s++) data.roster[static_cast<size_t>(s - 1)] = Mob[s];
-    if (!replacefile(datapath + "/" + tempm, formatsave(data))) {
+    data.mission = g.mission;
+    data.stext = g.stext;
+    for (int s = 1; s <= 3; s++) data.roster[static_cast<size_t>(s - 1)] = g.Mob[s];
+    return formatsave(data);
+}
+
+}  // namespace
+
+void Game::savegame(const std::string& tempm) {
+    if (!replacefile(datapath + "/" + tempm, savedgame(*this))) {
         sayit("Error saving game.");
         return;
     }
     playsound("\\sounds\\game\\saved.wav");
+}
+
+void Game::savechanges() {
+    if (campaignkept) return;  // the roster is the test mission's
+    if (!replacefile(datapath + "/game.sav", savedgame(*this))) sayit("Error saving game.");
 }
 
 void Game::loadgame(const std::string& tempm) {

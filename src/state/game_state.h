@@ -181,6 +181,9 @@ public:
     void savesoundsettings();  // sound.ini: the sound level
     void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
     void savegame(const std::string& tempm);
+    // The campaign kept after a purchase or a recruit: game.sav as a won mission writes it, without
+    // the saved sound; says only a failure. Nothing while the test mission has the roster lent.
+    void savechanges();
     void loadgame(const std::string& tempm);
     void debuglog(const std::string& line);
     // Puts a whole file in place of the old one, or leaves the old one untouched.
