@@ -47,7 +47,8 @@ TEST(DataFolder, the_program_in_a_read_only_folder_loads_the_save_and_settings_b
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_NE(out.find("say: Sapi rate changed to 6.\n"), std::string::npos) << out;
     EXPECT_NE(out.find("say: Game loaded.\n"), std::string::npos) << out;
-    EXPECT_FALSE(std::filesystem::exists(program + "/progress.ini.new"));
+    EXPECT_TRUE(TempFolder::newfilesin(program, "progress.ini").empty());
+    EXPECT_TRUE(TempFolder::newfilesin(user + "/vantrel", "progress.ini").empty());
     std::ifstream settings(user + "/vantrel/progress.ini", std::ios::binary);
     std::ostringstream written;
     written << settings.rdbuf();

@@ -5,15 +5,16 @@
 #include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
 
-int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed) {
+int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed,
+         bool alreadyrunning) {
     Devices devices = makedevices(line.novoice, line.noscreenreader);
     if (line.window || (!line.terminal && displayavailable())) {
         bool nowindow = false;
-        const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript, devices.storage.get()}, *devices.voice,
+        const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript, devices.storage.get(), alreadyrunning}, *devices.voice,
                                      *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;
     }
-    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get()}, *devices.voice, *devices.screenreader,
+    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get(), alreadyrunning}, *devices.voice, *devices.screenreader,
                        *devices.sound);
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
 #include "state/savefile.h"
+#include "state/temporary_name.h"
 #include "state/textlimits.h"
 #include "state/utf8path.h"
 
@@ -38,10 +39,12 @@ bool readwhole(const std::string& path, std::string& content, std::uintmax_t lim
 // Without a platform's storage: a complete new file beside the old one, then put in its place, so
 // that a failure part-way leaves the previous file whole. Nothing here can make it reach the disk.
 bool replacefileplainly(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".new";
+    // A new file of this save's own: another save of the same file never writes into it.
+    const std::string temporary = temporaryname(path);
     std::error_code ignored;
-    // A stale one left by a crash during a save goes first, and its room on the disk with it.
-    if (std::filesystem::is_regular_file(pathof(temporary), ignored)) std::filesystem::remove(pathof(temporary), ignored);
+    // The one new file of earlier versions, stale since nothing writes it now, goes with its room on the disk.
+    const std::filesystem::path older = pathof(path + ".new");
+    if (std::filesystem::is_regular_file(older, ignored)) std::filesystem::remove(older, ignored);
     {
         std::ofstream out(pathof(temporary), std::ios::binary | std::ios::trunc);
         if (!out) return false;

@@ -111,6 +111,7 @@ public:
     int bonus1 = 1, bonus2 = 1, bonus3 = 1;
     // The campaign as the test mission found it, put back when that mission ends in any way.
     bool campaignkept = false;
+    bool alreadyrunning = false;  // another program plays from the data folder: start-up refuses
     std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
     int keptmission = 0;
     int keptselected = 1;
