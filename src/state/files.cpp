@@ -15,8 +15,16 @@
 
 namespace {
 
-// Reads a file of at most `limit` bytes; a larger one is not read at all.
+// Whether `path` is a regular file, or a link to one: a device or a FIFO under one of the game's
+// names would never end or never answer, and is neither read nor written.
+bool regularfile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(pathof(path), error);
+}
+
+// Reads a regular file of at most `limit` bytes; a larger one, or anything else, is not read at all.
 bool readwhole(const std::string& path, std::string& content, std::uintmax_t limit) {
+    if (!regularfile(path)) return false;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(pathof(path), error);
     if (error || size > limit) return false;
@@ -69,8 +77,7 @@ bool replacefileplainly(const std::string& path, const std::string& content) {
 // that files beside a program whose folder cannot be written stay in sight.
 std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
     const std::string written = datapath + "/" + name;
-    std::error_code error;
-    if (datapath == apppath || std::filesystem::exists(pathof(written), error)) return written;
+    if (datapath == apppath || regularfile(written)) return written;
     return apppath + "/" + name;
 }
 
@@ -81,7 +88,11 @@ bool Game::replacefile(const std::string& path, const std::string& content) {
 }
 
 void Game::debuglog(const std::string& line) {
-    std::ofstream out(pathof(datapath + "/debuglog.txt"), std::ios::app | std::ios::binary);
+    const std::string path = datapath + "/debuglog.txt";
+    // Appended to a file, or to a new one; a FIFO of that name would hold the game until read.
+    std::error_code error;
+    if (std::filesystem::exists(pathof(path), error) && !regularfile(path)) return;
+    std::ofstream out(pathof(path), std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
 }
 

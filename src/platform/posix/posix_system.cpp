@@ -24,7 +24,10 @@ std::string executablefolder() {
 }
 
 std::string userdatafolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "vantrel").string();
+    // A relative XDG_DATA_HOME is not to be used (it would name a folder under wherever the program
+    // was started); the default takes its place, as for an empty one.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return (fs::path(xdg) / "vantrel").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "vantrel").string();
     return "";
