@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 
 #include "contract/system.h"
 #include "harness.h"
@@ -124,4 +125,37 @@ TEST(OneProgramPerFolderPosix, a_lock_file_that_is_not_a_file_leaves_the_program
     TempFolder linked;
     ASSERT_EQ(symlink((dir.path + "/zero").c_str(), (linked.path + "/vantrel.lock").c_str()), 0);
     EXPECT_EQ(claimfolder(linked.path, held), FolderClaim::unavailable);
+}
+
+// Two running programs never take one new file's name, whatever the saves' counts.
+TEST(OneProgramPerFolderPosix, two_programs_take_new_file_names_of_their_own) {
+    std::vector<std::string> names;
+    for (int run = 0; run < 2; run++) {
+        FILE* pipe = popen(VANTREL_TEMPORARY_NAMES " /data/game.sav", "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe)) names.push_back(std::string(line));
+        EXPECT_EQ(pclose(pipe), 0);
+    }
+    ASSERT_EQ(names.size(), 4u);
+    for (const std::string& name : names) EXPECT_EQ(name.rfind("/data/game.sav.new-", 0), 0u) << name;
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 4u)
+        << names[0] << names[1] << names[2] << names[3];
+}
+
+// A program that holds the folder clears what crashed saves left there; one that is refused the
+// folder touches nothing, since the new file may be the other program's save in progress.
+TEST(OneProgramPerFolderPosix, only_the_program_that_holds_the_folder_clears_new_files_left_there) {
+    TempFolder dir;
+    dir.write("game.sav.new-1-1", "left by a crash");
+    Running a = start(dir.path);
+    ASSERT_EQ(a.line(), welcome);
+    EXPECT_FALSE(dir.exists("game.sav.new-1-1"));
+    dir.write("game.sav.new-2-1", "the first program's save in progress");
+    Running b = start(dir.path);
+    EXPECT_EQ(b.line(), refusal);
+    std::string rest;
+    EXPECT_EQ(b.finish(rest), 1);
+    EXPECT_EQ(dir.read("game.sav.new-2-1"), "the first program's save in progress");
+    EXPECT_EQ(a.finish(rest), 0);
 }

@@ -1,5 +1,6 @@
 // One program at a time plays from a data folder: the hold on the folder, the second program's
 // refusal in the scripted mode, and saves of one file that never share their new file.
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -107,3 +108,18 @@ TEST_P(SavesAtOnce, never_write_into_one_new_file) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndDurable, SavesAtOnce, ::testing::Values(false, true));
+
+// New files that saves cut short left behind are removed once the folder is ours; nothing else is.
+TEST(OneProgramPerFolder, new_files_left_by_saves_cut_short_are_removed_and_nothing_else) {
+    TempFolder dir;
+    for (const char* name : {"game.sav.new-123-1", "progress.ini.new-9-4", "sound.ini.new-1-1"}) dir.write(name, "left");
+    for (const char* name : {"game.sav", "game.sav.new", "notes.new-1-1", "game.sav.bak"}) dir.write(name, "kept");
+    std::filesystem::create_directory(dir.path + "/game.sav.new-5-5");  // not a file of ours
+    removeleftnewfiles(dir.path);
+    EXPECT_EQ(dir.newfiles("progress.ini"), std::vector<std::string>{});
+    EXPECT_EQ(dir.newfiles("sound.ini"), std::vector<std::string>{});
+    std::vector<std::string> game = dir.newfiles("game.sav");
+    std::sort(game.begin(), game.end());
+    EXPECT_EQ(game, (std::vector<std::string>{"game.sav.new", "game.sav.new-5-5"}));
+    for (const char* name : {"game.sav", "notes.new-1-1", "game.sav.bak"}) EXPECT_EQ(dir.read(name), "kept") << name;
+}

@@ -9,6 +9,7 @@
 #include "app/play.h"
 #include "contract/system.h"
 #include "platform/script/script.h"
+#include "state/temporary_name.h"
 
 int main(int argc, char** argv) {
     preparesignals();
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
 
     // One program at a time plays from a data folder: the hold lasts the whole run.
     std::unique_ptr<FolderLock> hold;
-    const bool alreadyrunning = claimfolder(datapath, hold) == FolderClaim::taken;
+    const FolderClaim claim = claimfolder(datapath, hold);
+    const bool alreadyrunning = claim == FolderClaim::taken;
+    if (claim == FolderClaim::ours) removeleftnewfiles(datapath);  // no other program can be saving there
     const int refused = 1;  // the exit status of a program that found the folder taken
 
     if (!line.scripted) {

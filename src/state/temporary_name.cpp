@@ -3,7 +3,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <random>
+#include <system_error>
+#include <vector>
+
+#include "state/utf8path.h"
 
 namespace {
 
@@ -34,3 +39,19 @@ std::string named(const std::string& path, unsigned long long save) {
 std::string temporaryname(const std::string& path) { return named(path, ++saves); }
 
 std::string nexttemporaryname(const std::string& path) { return named(path, saves.load() + 1); }
+
+void removeleftnewfiles(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(pathof(folder), error);
+    if (error) return;
+    std::vector<std::filesystem::path> left;  // removed once the folder has been read
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = textof(entry.path().filename());
+        bool ours = false;
+        for (const char* file : {"game.sav", "progress.ini", "sound.ini"})
+            ours = ours || name.rfind(std::string(file) + ".new-", 0) == 0;
+        std::error_code ignored;
+        if (ours && entry.is_regular_file(ignored)) left.push_back(entry.path());
+    }
+    for (const std::filesystem::path& path : left) std::filesystem::remove(path, error);
+}

@@ -9,3 +9,6 @@
 std::string temporaryname(const std::string& path);
 // The name the next save of `path` will take (for the tests that block it).
 std::string nexttemporaryname(const std::string& path);
+// Removes the new files that saves cut short by a crash left in `folder` beside the game's files.
+// Only while this program holds the folder: another's save in progress would lose its new file.
+void removeleftnewfiles(const std::string& folder);
