@@ -111,6 +111,7 @@ TEST(DataFolder, files_that_are_not_regular_files_are_neither_read_nor_written) 
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << c.name << (c.fifo ? " as a FIFO" : " as a device") << ": held until killed";
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << c.name << (c.fifo ? " as a FIFO" : " as a device");
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0)
+            << c.name << (c.fifo ? " as a FIFO" : " as a device");
     }
 }

@@ -158,7 +158,8 @@ TEST(SaveFile, a_save_that_cannot_be_written_keeps_the_old_file_and_says_so) {
     fillroster(g);
     g.savegame("game.sav");
     const std::string before = h.folder.read("game.sav");
-    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));
     g.Mob[1].name = "Changed";
     h.recorder.clear();
     g.savegame("game.sav");

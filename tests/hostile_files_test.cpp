@@ -158,7 +158,8 @@ TEST_P(StaleNewFile, a_save_that_cannot_be_made_keeps_the_old_file_and_says_so) 
     if (GetParam()) h.game->storage = durable.get();
     Game& g = h.start();
     h.folder.write("game.sav", "old");
-    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));
     g.savegame("game.sav");
     EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Error saving game."});
     EXPECT_EQ(h.folder.read("game.sav"), "old");

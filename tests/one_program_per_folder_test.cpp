@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(PlainAndDurable, SavesAtOnce, ::testing::Values(false, 
 // New files that saves cut short left behind are removed once the folder is ours; nothing else is.
 TEST(OneProgramPerFolder, new_files_left_by_saves_cut_short_are_removed_and_nothing_else) {
     TempFolder dir;
-    for (const char* name : {"game.sav.new-123-1", "progress.ini.new-9-4", "sound.ini.new-1-1"}) dir.write(name, "left");
+    for (const char* name : {"game.sav.new-123-1", "progress.ini.new-9-4", "sound.ini.new-1-1"})
+        dir.write(name, "left");
     for (const char* name : {"game.sav", "game.sav.new", "notes.new-1-1", "game.sav.bak"}) dir.write(name, "kept");
     std::filesystem::create_directory(dir.path + "/game.sav.new-5-5");  // not a file of ours
     removeleftnewfiles(dir.path);

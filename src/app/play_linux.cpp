@@ -10,12 +10,12 @@ int play(const CommandLine& line, const std::string& apppath, const std::string&
     Devices devices = makedevices(line.novoice, line.noscreenreader);
     if (line.window || (!line.terminal && displayavailable())) {
         bool nowindow = false;
-        const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript, devices.storage.get(), alreadyrunning}, *devices.voice,
-                                     *devices.screenreader, *devices.sound, nowindow);
+        const WindowOptions window{apppath, datapath, seed, line.transcript, devices.storage.get(), alreadyrunning};
+        const int status = runwindow(window, *devices.voice, *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;
     }
-    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get(), alreadyrunning}, *devices.voice, *devices.screenreader,
-                       *devices.sound);
+    const TerminalOptions terminal{apppath, datapath, seed, devices.storage.get(), alreadyrunning};
+    return runterminal(terminal, *devices.voice, *devices.screenreader, *devices.sound);
 }
 
 int keytest() { return runkeytest(); }

@@ -18,7 +18,8 @@ public:
         const std::wstring target = pathof(path).wstring();
         // A new file of this save's own: another save of the same file never writes into it.
         const std::wstring temporary = pathof(temporaryname(path)).wstring();
-        DeleteFileW(pathof(path + ".new").wstring().c_str());  // the one new file of earlier versions, which nothing writes now
+        // The one new file of earlier versions, which nothing writes now.
+        DeleteFileW(pathof(path + ".new").wstring().c_str());
         HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                   nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;
