@@ -80,8 +80,8 @@ TEST(OneProgramPerFolder, every_save_has_a_new_file_of_its_own_beside_the_old_on
     EXPECT_EQ(names.size(), 1000u);
 }
 
-// Two saves of one file at the same moment (as two programs made them, or two threads): each
-// succeeds, and the file is always one of them whole, with nothing left beside it.
+// Two saves of one file at the same moment (as two programs made them, or two threads): the file
+// is always one of them whole, with nothing left beside it.
 class SavesAtOnce : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SavesAtOnce, never_write_into_one_new_file) {
@@ -100,8 +100,15 @@ TEST_P(SavesAtOnce, never_write_into_one_new_file) {
     std::thread second(saves, std::cref(b), std::ref(failedb));
     first.join();
     second.join();
-    EXPECT_EQ(faileda, 0);
-    EXPECT_EQ(failedb, 0);
+    // Windows refuses a rename over a file that another rename is replacing at that instant: there
+    // one of two saves at the same moment may fail (and the game says so), never tear the file.
+    // POSIX replaces a file whole by each rename, so there every save succeeds.
+    const bool windows = std::filesystem::path::preferred_separator == '\\';
+    if (!windows) {
+        EXPECT_EQ(faileda, 0);
+        EXPECT_EQ(failedb, 0);
+    }
+    EXPECT_LT(faileda + failedb, 200) << "no save succeeded";
     const std::string found = h.folder.read("game.sav");
     EXPECT_TRUE(found == a || found == b) << found.size() << " bytes, neither save whole";
     EXPECT_TRUE(h.folder.newfiles("game.sav").empty());
