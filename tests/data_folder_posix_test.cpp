@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "contract/system.h"
 #include "menus_helpers.h"
 
 namespace {
@@ -47,9 +48,70 @@ TEST(DataFolder, the_program_in_a_read_only_folder_loads_the_save_and_settings_b
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_NE(out.find("say: Sapi rate changed to 6.\n"), std::string::npos) << out;
     EXPECT_NE(out.find("say: Game loaded.\n"), std::string::npos) << out;
-    EXPECT_FALSE(std::filesystem::exists(program + "/progress.ini.new"));
+    EXPECT_TRUE(TempFolder::newfilesin(program, "progress.ini").empty());
+    EXPECT_TRUE(TempFolder::newfilesin(user + "/vantrel", "progress.ini").empty());
     std::ifstream settings(user + "/vantrel/progress.ini", std::ios::binary);
     std::ostringstream written;
     written << settings.rdbuf();
     EXPECT_EQ(written.str(), " 0 \r\n 6 \r\n 0 \r\n");
+}
+
+// The XDG rules: a relative XDG_DATA_HOME is ignored, and the default under HOME takes its place.
+TEST(DataFolder, a_relative_xdg_data_home_is_ignored) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"relative/data", "/home/player/.local/share/vantrel"},
+        {".", "/home/player/.local/share/vantrel"},
+        {"", "/home/player/.local/share/vantrel"},
+        {"/srv/data", "/srv/data/vantrel"},
+    };
+    const char* oldhome = std::getenv("HOME");
+    const char* oldxdg = std::getenv("XDG_DATA_HOME");
+    const std::string home = oldhome ? oldhome : "", xdg = oldxdg ? oldxdg : "";
+    setenv("HOME", "/home/player", 1);
+    for (const Case& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        EXPECT_EQ(userdatafolder(), c.expected) << c.xdg;
+    }
+    if (oldhome) setenv("HOME", home.c_str(), 1);
+    else unsetenv("HOME");
+    if (oldxdg) setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+// The game's files under their names may be anything: a link to a device that never ends, or a
+// FIFO that nobody writes or reads. None is read or written, and the game starts, loads and logs as
+// if they were not there. A child runs it, so that a wait for ever ends in its alarm, not the suite's.
+TEST(DataFolder, files_that_are_not_regular_files_are_neither_read_nor_written) {
+    struct Case {
+        const char* name;
+        bool fifo;  // else a link to /dev/zero
+    };
+    const std::vector<Case> cases = {
+        {"game.sav", false},     {"game.sav", true},      {"progress.ini", false}, {"progress.ini", true},
+        {"sound.ini", false},    {"sound.ini", true},     {"debuglog.txt", true},  {"debuglog.txt", false},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        const std::string path = h.folder.path + "/" + c.name;
+        ASSERT_EQ(c.fifo ? mkfifo(path.c_str(), 0644) : symlink("/dev/zero", path.c_str()), 0) << c.name;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            Game& g = h.start();  // reads the settings; the missing sounds are logged
+            g.debuglog("a line");
+            g.loadgame("game.sav");
+            const bool started = g.speechmode == 0 && g.sapirate == 2 && g.menu == 1;
+            _exit(started && h.lines("say") == std::vector<std::string>{"File not found."} ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << c.name << (c.fifo ? " as a FIFO" : " as a device") << ": held until killed";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0)
+            << c.name << (c.fifo ? " as a FIFO" : " as a device");
+    }
 }

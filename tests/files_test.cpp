@@ -1,6 +1,8 @@
 // progress.ini and game.sav: their exact lines, saving, loading, and files that are damaged.
 #include "harness.h"
 #include "state/savefile.h"
+#include "state/temporary_name.h"
+#include "state/utf8path.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST(SaveFile, saving_twice_gives_identical_files) {
     const std::string first = h.folder.read("game.sav");
     g.savegame("game.sav");
     EXPECT_EQ(h.folder.read("game.sav"), first);
-    EXPECT_FALSE(h.folder.exists("game.sav.new"));
+    EXPECT_TRUE(h.folder.newfiles("game.sav").empty());
 }
 
 TEST(SaveFile, a_missing_file_says_so_and_changes_nothing) {
@@ -156,7 +158,8 @@ TEST(SaveFile, a_save_that_cannot_be_written_keeps_the_old_file_and_says_so) {
     fillroster(g);
     g.savegame("game.sav");
     const std::string before = h.folder.read("game.sav");
-    std::filesystem::create_directory(h.folder.path + "/game.sav.new");  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));
     g.Mob[1].name = "Changed";
     h.recorder.clear();
     g.savegame("game.sav");

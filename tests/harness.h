@@ -39,6 +39,17 @@ public:
         std::ofstream(path + "/" + name, std::ios::binary) << content;
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path + "/" + name); }
+    // The new files that saves of `name` left beside it (none once every save has finished).
+    std::vector<std::string> newfiles(const std::string& name) const { return newfilesin(path, name); }
+
+    static std::vector<std::string> newfilesin(const std::string& folder, const std::string& name) {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string file = entry.path().filename().string();
+            if (file.rfind(name + ".new", 0) == 0) found.push_back(file);
+        }
+        return found;
+    }
 };
 
 // A short, valid PCM wave file.

@@ -5,6 +5,8 @@
 #include "contract/system.h"
 #include "harness.h"
 #include "state/savefile.h"
+#include "state/temporary_name.h"
+#include "state/utf8path.h"
 #include "state/textlimits.h"
 
 namespace {
@@ -175,7 +177,7 @@ TEST_P(StaleNewFile, is_never_loaded_and_is_gone_after_the_next_save) {
     h.recorder.clear();
     g.savegame("game.sav");
     EXPECT_TRUE(h.lines("say").empty());
-    EXPECT_FALSE(h.folder.exists("game.sav.new"));
+    EXPECT_TRUE(h.folder.newfiles("game.sav").empty());
     SaveData data;
     ASSERT_TRUE(parsesave(h.folder.read("game.sav"), data));
     EXPECT_EQ(data.roster[0].name, "Kara");
@@ -187,7 +189,8 @@ TEST_P(StaleNewFile, a_save_that_cannot_be_made_keeps_the_old_file_and_says_so) 
     if (GetParam()) h.game->storage = durable.get();
     Game& g = h.start();
     h.folder.write("game.sav", "old");
-    std::filesystem::create_directory(h.folder.path + "/game.sav.new");  // the new file cannot be made
+    // The new file cannot be made.
+    std::filesystem::create_directory(pathof(nexttemporaryname(h.folder.path + "/game.sav")));
     g.savegame("game.sav");
     EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Error saving game."});
     EXPECT_EQ(h.folder.read("game.sav"), "old");

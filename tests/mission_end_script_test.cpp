@@ -87,7 +87,13 @@ TEST(MissionOneByKeys, a_defeat_returns_to_the_main_menu_without_saving) {
     ASSERT_NE(defeat, -1);
     EXPECT_EQ(lines[static_cast<size_t>(defeat)], "msgbox: Mission failed! | Defeat");
     EXPECT_EQ(lines.back(), "say: Start new game");  // the next key walks the Main menu
-    EXPECT_FALSE(dir.exists("game.sav"));
+    // The only save is the recruit's, made before the mission began: the defeat wrote nothing.
+    SaveData data;
+    ASSERT_TRUE(parsesave(dir.read("game.sav"), data));
+    EXPECT_EQ(data.mission, 0);
+    EXPECT_EQ(data.roster[0].aliance, 1);
+    EXPECT_EQ(data.roster[0].maxhealth, data.roster[0].health);
+    EXPECT_EQ(data.roster[0].earned, 0);
 }
 
 TEST(TestMissionByKeys, runs_turn_after_turn_to_its_end_with_every_late_arrival_at_its_turn) {

@@ -163,7 +163,7 @@ TEST(OutsideFaults, AFullDiskDuringTheSaveOfAWonMissionKeepsTheOldSave) {
     EXPECT_NE(printed.find("say: Error saving game.\n"), std::string::npos) << printed.substr(printed.size() > 2000 ? printed.size() - 2000 : 0);
     EXPECT_NE(printed.find("say: Back at the hideout."), std::string::npos);
     EXPECT_EQ(folder.read("game.sav"), kept);
-    EXPECT_FALSE(folder.exists("game.sav.new"));
+    EXPECT_TRUE(folder.newfiles("game.sav").empty());
 }
 
 TEST(OutsideFaults, AProgramFolderThatCannotBeWrittenKeepsTheFilesInTheDataFolder) {

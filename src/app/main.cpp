@@ -9,6 +9,7 @@
 #include "app/play.h"
 #include "contract/system.h"
 #include "platform/script/script.h"
+#include "state/temporary_name.h"
 
 int main(int argc, char** argv) {
     preparesignals();
@@ -30,7 +31,17 @@ int main(int argc, char** argv) {
         line.seeded ? line.seed
                     : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
 
-    if (!line.scripted) return play(line, apppath, datapath, seed);
+    // One program at a time plays from a data folder: the hold lasts the whole run.
+    std::unique_ptr<FolderLock> hold;
+    const FolderClaim claim = claimfolder(datapath, hold);
+    const bool alreadyrunning = claim == FolderClaim::taken;
+    if (claim == FolderClaim::ours) removeleftnewfiles(datapath);  // no other program can be saving there
+    const int refused = 1;  // the exit status of a program that found the folder taken
+
+    if (!line.scripted) {
+        const int status = play(line, apppath, datapath, seed, alreadyrunning);
+        return alreadyrunning ? refused : status;
+    }
 
     ScriptOptions options;
     options.apppath = apppath;
@@ -38,13 +49,18 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.novoice = line.novoice;
     options.noscreenreader = line.noscreenreader;
+    options.alreadyrunning = alreadyrunning;
     const std::unique_ptr<Storage> storage = makedurablestorage();
     options.storage = storage.get();
-    if (line.script == "-") return runscript(std::cin, std::cout, std::cerr, options);
+    if (line.script == "-") {
+        const int status = runscript(std::cin, std::cout, std::cerr, options);
+        return alreadyrunning ? refused : status;
+    }
     std::ifstream script(std::filesystem::path(std::u8string(line.script.begin(), line.script.end())));
     if (!script) {
         std::cerr << "vantrel: cannot read the script " << line.script << "\n";
         return 2;
     }
-    return runscript(script, std::cout, std::cerr, options);
+    const int status = runscript(script, std::cout, std::cerr, options);
+    return alreadyrunning ? refused : status;
 }

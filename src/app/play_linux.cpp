@@ -5,16 +5,17 @@
 #include "platform/sdl/window_run.h"
 #include "platform/terminal/terminal_run.h"
 
-int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed) {
+int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed,
+         bool alreadyrunning) {
     Devices devices = makedevices(line.novoice, line.noscreenreader);
     if (line.window || (!line.terminal && displayavailable())) {
         bool nowindow = false;
-        const int status = runwindow(WindowOptions{apppath, datapath, seed, line.transcript, devices.storage.get()}, *devices.voice,
-                                     *devices.screenreader, *devices.sound, nowindow);
+        const WindowOptions window{apppath, datapath, seed, line.transcript, devices.storage.get(), alreadyrunning};
+        const int status = runwindow(window, *devices.voice, *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;
     }
-    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get()}, *devices.voice, *devices.screenreader,
-                       *devices.sound);
+    const TerminalOptions terminal{apppath, datapath, seed, devices.storage.get(), alreadyrunning};
+    return runterminal(terminal, *devices.voice, *devices.screenreader, *devices.sound);
 }
 
 int keytest() { return runkeytest(); }

@@ -12,7 +12,8 @@
 #include "platform/win32/win32_window.h"
 #include "state/utf8path.h"
 
-int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed) {
+int play(const CommandLine& line, const std::string& apppath, const std::string& datapath, unsigned long long seed,
+         bool alreadyrunning) {
     Win32Window window;
     std::string error;
     if (!window.open(error)) {
@@ -35,7 +36,7 @@ int play(const CommandLine& line, const std::string& apppath, const std::string&
     }
     Driver driver(Platform{&window, voice.get(), screenreader.get(), sound.get(),
                            line.transcript.empty() ? nullptr : &recorder, storage.get()},
-                  DriverOptions{apppath, datapath, seed});
+                  DriverOptions{apppath, datapath, seed, alreadyrunning});
     return playinwindow(window, driver);
 }
 

@@ -8,7 +8,8 @@ class Storage {
 public:
     virtual ~Storage() = default;
     // Puts `content` at `path` whole or leaves the old file as it was: writes a new file beside it
-    // (a stale one from an earlier crash is removed first), makes it reach the disk, renames it over
-    // the old one and makes the rename reach the disk. False when any step fails.
+    // under a name of this save's own (`temporaryname`), makes it reach the disk, renames it over
+    // the old one and makes the rename reach the disk. False when any step fails, and the new file
+    // is gone again.
     virtual bool replacefile(const std::string& path, const std::string& content) = 0;
 };

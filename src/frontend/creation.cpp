@@ -121,4 +121,5 @@ void Game::finishcreation() {
     menu = menuhideout;
     menupos = 0;
     showselected();  // the place chosen in the Hideout holds a vigilante now
+    savechanges();  // a recruit is kept at once, as a purchase is
 }

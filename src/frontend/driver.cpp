@@ -4,6 +4,7 @@
 Driver::Driver(const Platform& platform, const DriverOptions& options)
     : game(platform, options.apppath, options.datapath) {
     game.random.seed(options.seed);
+    game.alreadyrunning = options.alreadyrunning;
 }
 
 void Driver::start() {

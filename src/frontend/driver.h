@@ -12,6 +12,7 @@ struct DriverOptions {
     std::string apppath;   // the program folder (sounds)
     std::string datapath;  // progress.ini, game.sav, debuglog.txt
     unsigned long long seed = 0;
+    bool alreadyrunning = false;  // another program holds the data folder: start-up says so and ends
 };
 
 class Driver {

@@ -19,6 +19,17 @@ void Game::Form_Load() {
     if (sapiok == 1) voice.setrate(sapirate, error);
     loadjaws();
 
+    // Another program plays from this folder, and its saves would meet ours: the player hears why,
+    // on the channel and at the rate of the settings, and this one ends before it touches a file.
+    if (alreadyrunning) {
+        readprogress();
+        window.show();
+        sayit("Vantrel is already running from this folder.");
+        hold(3);
+        endprogram();
+        return;
+    }
+
     // 4. Sound.
     loadtype = 8;
     soundcount = 49;

@@ -87,20 +87,25 @@ void Game::upgrademenu(int KeyCode, int Shift) {
         m.maxhealth = m.maxhealth + 5;
         m.health = m.maxhealth;
         sayit("Health increased to " + numtext(m.maxhealth) + ".");
+        savechanges();
         return;
     }
     if (menupos == 2) {
         m.maxfight = m.maxfight + 1;
         m.fight = m.maxfight;
         sayit("Fighting skill increased to " + numtext(m.maxfight) + ".");
+        savechanges();
         return;
     }
     give(selected, N, 1);
     if (N == "Blast" && m.gun == 0) m.gun = 8;
     if (gaining) {
         sayit("Ability gained.");
+        savechanges();
         return;
     }
     const int j = lastentry(m, N);
     sayit(N + " increased to " + std::to_string(j > 0 ? m.abilityuses[j] : 0) + " uses.");
+    // Each purchase is kept at once: points spent and then lost on quitting would be spent for nothing.
+    savechanges();
 }

@@ -9,13 +9,22 @@
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
 #include "state/savefile.h"
+#include "state/temporary_name.h"
 #include "state/textlimits.h"
 #include "state/utf8path.h"
 
 namespace {
 
-// Reads a file of at most `limit` bytes; a larger one is not read at all.
+// Whether `path` is a regular file, or a link to one: a device or a FIFO under one of the game's
+// names would never end or never answer, and is neither read nor written.
+bool regularfile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(pathof(path), error);
+}
+
+// Reads a regular file of at most `limit` bytes; a larger one, or anything else, is not read at all.
 bool readwhole(const std::string& path, std::string& content, std::uintmax_t limit) {
+    if (!regularfile(path)) return false;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(pathof(path), error);
     if (error || size > limit) return false;
@@ -38,10 +47,12 @@ bool readwhole(const std::string& path, std::string& content, std::uintmax_t lim
 // Without a platform's storage: a complete new file beside the old one, then put in its place, so
 // that a failure part-way leaves the previous file whole. Nothing here can make it reach the disk.
 bool replacefileplainly(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".new";
+    // A new file of this save's own: another save of the same file never writes into it.
+    const std::string temporary = temporaryname(path);
     std::error_code ignored;
-    // A stale one left by a crash during a save goes first, and its room on the disk with it.
-    if (std::filesystem::is_regular_file(pathof(temporary), ignored)) std::filesystem::remove(pathof(temporary), ignored);
+    // The one new file of earlier versions, stale since nothing writes it now, goes with its room on the disk.
+    const std::filesystem::path older = pathof(path + ".new");
+    if (std::filesystem::is_regular_file(older, ignored)) std::filesystem::remove(older, ignored);
     {
         std::ofstream out(pathof(temporary), std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -66,8 +77,7 @@ bool replacefileplainly(const std::string& path, const std::string& content) {
 // that files beside a program whose folder cannot be written stay in sight.
 std::string readpath(const std::string& datapath, const std::string& apppath, const std::string& name) {
     const std::string written = datapath + "/" + name;
-    std::error_code error;
-    if (datapath == apppath || std::filesystem::exists(pathof(written), error)) return written;
+    if (datapath == apppath || regularfile(written)) return written;
     return apppath + "/" + name;
 }
 
@@ -78,7 +88,11 @@ bool Game::replacefile(const std::string& path, const std::string& content) {
 }
 
 void Game::debuglog(const std::string& line) {
-    std::ofstream out(pathof(datapath + "/debuglog.txt"), std::ios::app | std::ios::binary);
+    const std::string path = datapath + "/debuglog.txt";
+    // Appended to a file, or to a new one; a FIFO of that name would hold the game until read.
+    std::error_code error;
+    if (std::filesystem::exists(pathof(path), error) && !regularfile(path)) return;
+    std::ofstream out(pathof(path), std::ios::app | std::ios::binary);
     if (out) out << line << '\n';
 }
 
@@ -109,16 +123,29 @@ void Game::readsoundsettings() {
         soundlevel = level;
 }
 
-void Game::savegame(const std::string& tempm) {
+namespace {
+
+std::string savedgame(const Game& g) {
     SaveData data;
-    data.mission = mission;
-    data.stext = stext;
-    for (int s = 1; s <= 3; s++) data.roster[static_cast<size_t>(s - 1)] = Mob[s];
-    if (!replacefile(datapath + "/" + tempm, formatsave(data))) {
+    data.mission = g.mission;
+    data.stext = g.stext;
+    for (int s = 1; s <= 3; s++) data.roster[static_cast<size_t>(s - 1)] = g.Mob[s];
+    return formatsave(data);
+}
+
+}  // namespace
+
+void Game::savegame(const std::string& tempm) {
+    if (!replacefile(datapath + "/" + tempm, savedgame(*this))) {
         sayit("Error saving game.");
         return;
     }
     playsound("\\sounds\\game\\saved.wav");
+}
+
+void Game::savechanges() {
+    if (campaignkept) return;  // the roster is the test mission's
+    if (!replacefile(datapath + "/game.sav", savedgame(*this))) sayit("Error saving game.");
 }
 
 void Game::loadgame(const std::string& tempm) {

@@ -112,6 +112,7 @@ public:
     int bonus1 = 1, bonus2 = 1, bonus3 = 1;
     // The campaign as the test mission found it, put back when that mission ends in any way.
     bool campaignkept = false;
+    bool alreadyrunning = false;  // another program plays from the data folder: start-up refuses
     std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
     int keptmission = 0;
     int keptselected = 1;
@@ -182,6 +183,9 @@ public:
     void savesoundsettings();  // sound.ini: the sound level
     void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
     void savegame(const std::string& tempm);
+    // The campaign kept after a purchase or a recruit: game.sav as a won mission writes it, without
+    // the saved sound; says only a failure. Nothing while the test mission has the roster lent.
+    void savechanges();
     void loadgame(const std::string& tempm);
     void debuglog(const std::string& line);
     // Puts a whole file in place of the old one, or leaves the old one untouched.

@@ -1,6 +1,7 @@
 // Implements Storage on POSIX: a saved file and its rename are flushed to the disk, so that a power
 // cut just after a save leaves the old file or the new one, never neither.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "contract/system.h"
+#include "state/temporary_name.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ bool writeall(int fd, const std::string& content) {
     return true;
 }
 
+// Removes a regular file; anything else of that name stays.
+void removestale(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
+}
+
 // The folder that holds `path`, so that the rename in it can be flushed too.
 std::string folderof(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -32,8 +40,9 @@ std::string folderof(const std::string& path) {
 class DurableStorage : public Storage {
 public:
     bool replacefile(const std::string& path, const std::string& content) override {
-        const std::string temporary = path + ".new";
-        ::unlink(temporary.c_str());  // a stale one left by a crash during a save
+        // A new file of this save's own: another save of the same file never writes into it.
+        const std::string temporary = temporaryname(path);
+        removestale(path + ".new");  // the one new file of earlier versions, which nothing writes now
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return false;
         const bool written = writeall(fd, content) && ::fsync(fd) == 0;

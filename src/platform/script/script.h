@@ -25,6 +25,7 @@ struct ScriptOptions {
     bool novoice = false;
     bool noscreenreader = false;
     Storage* storage = nullptr;  // how files are replaced; empty: plainly
+    bool alreadyrunning = false;  // another program holds the data folder
 };
 
 // Runs the whole program on the in-memory platform; returns the exit status.

@@ -61,7 +61,7 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
     };
 
     Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed});
+                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
     driver.start();
     output.flush();
 

@@ -41,6 +41,6 @@ int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenre
     }
     Driver driver(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
                            options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed});
+                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
     return playinwindow(window, driver);
 }

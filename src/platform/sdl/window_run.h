@@ -13,6 +13,7 @@ struct WindowOptions {
     unsigned long long seed = 0;
     std::string transcript;  // when not empty: every spoken text, sound and read line written there
     Storage* storage = nullptr;  // how files are replaced; empty: plainly
+    bool alreadyrunning = false;  // another program holds the data folder
 };
 
 // True when there is a display to open a window on.

@@ -28,7 +28,7 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
     Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed});
+                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
     driver.start();
 
     int status = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contract/system.h"
+#include "state/temporary_name.h"
 #include "state/utf8path.h"
 
 namespace {
@@ -15,8 +16,10 @@ class DurableStorage : public Storage {
 public:
     bool replacefile(const std::string& path, const std::string& content) override {
         const std::wstring target = pathof(path).wstring();
-        const std::wstring temporary = pathof(path + ".new").wstring();
-        DeleteFileW(temporary.c_str());  // a stale one left by a crash during a save
+        // A new file of this save's own: another save of the same file never writes into it.
+        const std::wstring temporary = pathof(temporaryname(path)).wstring();
+        // The one new file of earlier versions, which nothing writes now.
+        DeleteFileW(pathof(path + ".new").wstring().c_str());
         HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                   nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;

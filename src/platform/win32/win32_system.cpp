@@ -1,5 +1,5 @@
-// The program's folder, the user's data folder, writability and the standard streams on Windows,
-// through the wide calls, so that folders with any letters in their names work.
+// The program's folder, the user's data folder, writability, the folder's hold and the standard
+// streams on Windows, through the wide calls, so that folders with any letters in their names work.
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
@@ -50,6 +50,41 @@ bool folderwritable(const std::string& folder) {
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     return true;
+}
+
+namespace {
+
+// The hold is a lock on the open file's first byte, which Windows drops when the handle is closed
+// or the program ends, however it ends; a second handle, in any program, is refused it.
+class FileLockHold : public FolderLock {
+public:
+    explicit FileLockHold(HANDLE file) : file(file) {}
+    ~FileLockHold() override { CloseHandle(file); }
+
+private:
+    HANDLE file;
+};
+
+}  // namespace
+
+FolderClaim claimfolder(const std::string& folder, std::unique_ptr<FolderLock>& held) {
+    const fs::path path = pathof(folder) / L"vantrel.lock";
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return FolderClaim::unavailable;
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return FolderClaim::unavailable;
+    }
+    OVERLAPPED first{};
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? FolderClaim::taken
+                                                                          : FolderClaim::unavailable;
+    }
+    held = std::make_unique<FileLockHold>(file);
+    return FolderClaim::ours;
 }
 
 void preparesignals() {}
