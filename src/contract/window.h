@@ -65,9 +65,21 @@ private:
     std::string typed;
 };
 
+// Who brings the text that a box or dialog reads to the player; the transcript has it in any case,
+// and it never goes into the title, the history or the mirror.
+enum class Reading {
+    voice,     // the voice says it, whatever the channel: nothing else reads the front end's boxes
+    printed,   // the voice on the voice channel; on the other channels the player's own screen
+               // reader reads the line the front end prints (the terminal)
+    natively,  // a running screen reader reads the native controls itself: the game says nothing
+};
+
 class Window : public ControlWatcher {
 public:
     virtual ~Window() = default;
+
+    // How a box's or dialog's own reading reaches the player in this front end.
+    virtual Reading reading() const { return Reading::voice; }
 
     virtual void connect(WindowEvents* events) = 0;  // where the window delivers its events
 

@@ -135,6 +135,7 @@ void Game::setfocus(Focus control) {
     // A box that takes the focus reads its first line once the action has finished, unless the
     // game is still speaking then.
     firstlinewaiting = false;
+    firstlineafter.clear();
     if (control == Focus::storylabel) storyreading.start();
     if (control == Focus::Summarylabel) logreading.start();
     if (control == Focus::storylabel || control == Focus::Summarylabel) firstlinewaiting = lastsaidempty;

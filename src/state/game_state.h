@@ -252,6 +252,9 @@ public:
     int readingline(Focus box) const override;
     BoxReading storyreading, logreading;
     bool firstlinewaiting = false;
+    // The game's sentence after which the box's first line is read all the same (the victory word
+    // before the closing story); empty: a box opened while the game spoke leaves it to finish.
+    std::string firstlineafter;
 
     // --- frontend/help.cpp: F1, the keys that work where the player is ---
     std::vector<std::string> helplines() const;
@@ -388,6 +391,8 @@ public:
 
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
     void readaloud(const std::string& text) override;
+    // Reads a text right after the game's sentence `said`, which the voice then says first.
+    void readaloudafter(const std::string& said, const std::string& text);
     void windowlog(const std::string& line) override { debuglog(line); }
     bool quiet() const override { return lastsaidempty; }
     bool justsaid(const std::string& text) const override { return !lastsaidempty && history[1] == text; }
