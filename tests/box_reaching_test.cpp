@@ -18,7 +18,9 @@ std::vector<std::string> linesof(const std::string& text, const std::string& kin
 struct WayWindow : MemoryWindow {
     using MemoryWindow::MemoryWindow;
     Reading way = Reading::voice;
+    bool standins = false;
     Reading reading() const override { return way; }
+    bool standinkeys() const override { return standins; }
 };
 
 struct WayGame {
@@ -222,4 +224,42 @@ TEST(ClosingStory, the_voice_hears_the_victory_word_before_the_first_paragraph) 
     const auto said = std::find(read.begin(), read.end(), "say: Victory.");
     ASSERT_NE(said, read.end());
     ASSERT_NE(std::find(said, read.end(), "read: " + last.substr(10)), read.end());
+}
+
+// F1 names the keys of the front end in use: the terminal's F2 to F5 where a window has Shift+Enter,
+// Shift+Space, Shift+Escape and Control.
+TEST(Help, names_the_front_ends_own_keys) {
+    struct Case {
+        int menu;
+        bool standins;
+        const char* line;  // a line of the help, whole
+    };
+    const std::vector<Case> cases = {
+        {1, false, "Control silences the speech.  Shift and Escape go to the Main menu."},
+        {1, true, "F5 silences the speech.  F4 goes to the Main menu.  F2 stands for Shift and Enter, F3 for Shift and "
+                  "Space."},
+        {0, true, "F5 silences the speech.  F4 goes to the Main menu.  F2 stands for Shift and Enter, F3 for Shift and "
+                  "Space."},
+        {5, false, "Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  Hold Shift and press "
+                   "Enter to begin the mission."},
+        {5, true, "Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  Hold Shift and press "
+                  "Enter, or press F2, to begin the mission."},
+        {4, false, "Upgrade menu: Up and Down choose an upgrade, Enter tells its price, Shift and Enter buys it.  Escape "
+                   "goes to the last entry."},
+        {4, true, "Upgrade menu: Up and Down choose an upgrade, Enter tells its price, Shift and Enter, or F2, buys it.  "
+                  "Escape goes to the last entry."},
+    };
+    for (const Case& c : cases) {
+        WayGame w;
+        w.window.standins = c.standins;
+        w.game.menu = c.menu;
+        w.game.lookmode = c.menu == 0 ? 1 : 0;
+        const auto lines = w.game.helplines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
+        EXPECT_LE(lines.size(), 12u);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("Control") != std::string::npos, !c.standins && line.rfind("Control", 0) == 0) << line;
+            EXPECT_EQ(line.find("F5") != std::string::npos, c.standins && line.rfind("F5", 0) == 0) << line;
+        }
+    }
 }

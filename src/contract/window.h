@@ -80,6 +80,12 @@ public:
 
     // How a box's or dialog's own reading reaches the player in this front end.
     virtual Reading reading() const { return Reading::voice; }
+    // True when the front end offers F2, F3, F4 and F5 for Shift+Enter, Shift+Space, Shift+Escape
+    // and Control, which its keyboard cannot always send (the terminal): the help names them.
+    virtual bool standinkeys() const { return false; }
+    // What the game confirms with a sound alone (the speech channel chosen); a front end whose
+    // player may read instead of hearing (a braille display on the terminal) shows it.
+    virtual void note(const std::string&) {}
 
     virtual void connect(WindowEvents* events) = 0;  // where the window delivers its events
 

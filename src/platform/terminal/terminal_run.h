@@ -12,6 +12,7 @@ struct TerminalOptions {
     std::string datapath;  // progress.ini, game.sav, debuglog.txt
     unsigned long long seed = 0;
     Storage* storage = nullptr;  // how files are replaced; empty: plainly
+    std::string transcript;  // when not empty: every spoken text, sound and read line written there
 };
 
 // Runs the whole game with keys from standard input and the mirror on standard output; the terminal
