@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "contract/keycodes.h"
+#include "frontend/menucodes.h"
 #include "speech/channels.h"
 #include "state/game_state.h"
 #include "state/sides.h"
@@ -139,3 +140,12 @@ void Game::closeboxes() {
     }
     if (closed) playsound("/sounds/Menu/previous.wav");
 }
+
+// Shift+E and the End turn button: a turn ends only on the board. Elsewhere no mission is under
+// way, and an end of turn would report and move the people of a mission already left.
+void Game::endturnkey() {
+    if (onboard()) endturn();
+    else sayit("No mission is under way.");
+}
+
+bool Game::onboard() const { return menu == menunone || menu == menuoptions; }

@@ -235,6 +235,9 @@ public:
     void nextenemyhere();
     void changerate(int step);
     void nextchannel();
+    void endturnkey();  // Shift+E and the End turn button
+    // The board has the keys (cursor or hero mode): a mission is under way.
+    bool onboard() const;
     void changesoundlevel(int step);  // F7 and F8 (frontend/sound_level.cpp)
     void closeboxes();  // Shift+Escape leaves an open story or log box
     // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
