@@ -37,8 +37,8 @@ public:
     virtual void timertick() = 0;                       // the pause timer `holder` has run out
     virtual void repaint() = 0;                         // the window needs drawing again
     virtual void activate() = 0;                        // the window became the active window
-    // A text that the window's own controls read aloud (a focused text box, a dialog): spoken
-    // through the chosen speech channel, but neither recorded in the history nor mirrored.
+    // A text that the window's own controls read aloud (a focused text box, a dialog): handed on
+    // as the front end's `Window::reading` says, never recorded, mirrored or put in the title.
     virtual void readaloud(const std::string&) {}
     // A failure of the window's own that belongs in the debug log.
     virtual void windowlog(const std::string&) {}
