@@ -13,8 +13,8 @@ int play(const CommandLine& line, const std::string& apppath, const std::string&
                                      *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;
     }
-    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get(), line.transcript}, *devices.voice, *devices.screenreader,
-                       *devices.sound);
+    return runterminal(TerminalOptions{apppath, datapath, seed, devices.storage.get(), line.transcript},
+                       *devices.voice, *devices.screenreader, *devices.sound);
 }
 
 int keytest() { return runkeytest(); }
