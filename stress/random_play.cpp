@@ -51,6 +51,7 @@ public:
         for (long long k = 0; k < count; k++) {
             const int before = game->turn;
             const int menubefore = game->menu;
+            const std::vector<std::pair<int, int>> places = heroplaces();
             const int key = step();
             result.keys = k + 1;
             if (menubefore >= 0 && menubefore <= 5) result.inmenu[menubefore]++;
@@ -58,7 +59,11 @@ public:
             if (game->menu == 0 && menubefore != 0 && menubefore != 3) result.missions++;
             if (game->menu == 5 && (menubefore == 0 || menubefore == 3)) result.won++;
             result.furthest = std::max(result.furthest, game->mission);
-            const std::string fault = soundness(*game, key);
+            std::string fault = soundness(*game, key);
+            // Outside a mission no key ends a turn, and no click moves anyone.
+            const bool board = menubefore == 0 || menubefore == 3 || game->menu == 0 || game->menu == 3;
+            if (fault.empty() && !board && game->turn != before) fault = "a turn ended outside a mission";
+            if (fault.empty() && !board && key == 0 && heroplaces() != places) fault = "a click moved a hero outside a mission";
             if (!fault.empty()) {
                 result.fault = "after key " + std::to_string(k + 1) + " of seed " + std::to_string(seed) + ": " + fault;
                 break;
@@ -88,6 +93,13 @@ private:
     MemoryScreenReader screenreader;
     MemorySound sound;
     std::unique_ptr<Game> game;
+
+    // Where the roster's three places stand.
+    std::vector<std::pair<int, int>> heroplaces() const {
+        std::vector<std::pair<int, int>> places;
+        for (int s = 1; s <= 3; s++) places.emplace_back(game->Mob[s].a, game->Mob[s].b);
+        return places;
+    }
 
     int below(int n) { return static_cast<int>(draw() % static_cast<unsigned long long>(n)); }
 

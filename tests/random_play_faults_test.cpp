@@ -1,5 +1,6 @@
 // Faults that random play's checks found, each kept as the case that showed it.
 #include "harness.h"
+#include "stress/random_play.h"
 #include "stress/soundness.h"
 
 namespace {
@@ -114,4 +115,14 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
     g.menupos = g.List2.count() + 3;
     EXPECT_EQ(soundness(g), "");
     EXPECT_NE(soundness(g, keydown), "");
+}
+
+// Seed 910006 clicked End turn in the Main menu (an end of turn of the mission last left) and Do in
+// the Hideout (a stale option that moved the roster off any board); random play now checks that
+// no key ends a turn, and no click moves anyone, outside a mission.
+TEST(RandomPlayFaults, seed_910006_ends_no_turn_and_moves_nobody_outside_a_mission) {
+    TempFolder folder;
+    const RandomPlayResult result = randomplay(910006, 3000, folder.path);
+    EXPECT_EQ(result.fault, "") << result.script;
+    EXPECT_EQ(result.keys, 3000);
 }

@@ -14,7 +14,7 @@ int play(const CommandLine& line, const std::string& apppath, const std::string&
         const int status = runwindow(window, *devices.voice, *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;
     }
-    const TerminalOptions terminal{apppath, datapath, seed, devices.storage.get(), alreadyrunning};
+    const TerminalOptions terminal{apppath, datapath, seed, devices.storage.get(), alreadyrunning, line.transcript};
     return runterminal(terminal, *devices.voice, *devices.screenreader, *devices.sound);
 }
 

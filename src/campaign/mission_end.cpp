@@ -48,6 +48,9 @@ void Game::closingstory(int tempmission, const std::string& victoryword) {
     showbox(storylabel, true);
     sayit(victoryword);
     setfocus(Focus::storylabel);
+    // The story's first paragraph is read once the victory word has been said, as at a mission's start.
+    firstlinewaiting = true;
+    firstlineafter = victoryword;
     window.doevents();
 }
 

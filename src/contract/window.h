@@ -37,8 +37,8 @@ public:
     virtual void timertick() = 0;                       // the pause timer `holder` has run out
     virtual void repaint() = 0;                         // the window needs drawing again
     virtual void activate() = 0;                        // the window became the active window
-    // A text that the window's own controls read aloud (a focused text box, a dialog): spoken
-    // through the chosen speech channel, but neither recorded in the history nor mirrored.
+    // A text that the window's own controls read aloud (a focused text box, a dialog): handed on
+    // as the front end's `Window::reading` says, never recorded, mirrored or put in the title.
     virtual void readaloud(const std::string&) {}
     // A failure of the window's own that belongs in the debug log.
     virtual void windowlog(const std::string&) {}
@@ -62,9 +62,27 @@ private:
     std::string typed;
 };
 
+// Who brings the text that a box or dialog reads to the player; the transcript has it in any case,
+// and it never goes into the title, the history or the mirror.
+enum class Reading {
+    voice,     // the voice says it, whatever the channel: nothing else reads the front end's boxes
+    printed,   // the voice on the voice channel; on the other channels the player's own screen
+               // reader reads the line the front end prints (the terminal)
+    natively,  // a running screen reader reads the native controls itself: the game says nothing
+};
+
 class Window : public ControlWatcher {
 public:
     virtual ~Window() = default;
+
+    // How a box's or dialog's own reading reaches the player in this front end.
+    virtual Reading reading() const { return Reading::voice; }
+    // True when the front end offers F2, F3, F4 and F5 for Shift+Enter, Shift+Space, Shift+Escape
+    // and Control, which its keyboard cannot always send (the terminal): the help names them.
+    virtual bool standinkeys() const { return false; }
+    // What the game confirms with a sound alone (the speech channel chosen); a front end whose
+    // player may read instead of hearing (a braille display on the terminal) shows it.
+    virtual void note(const std::string&) {}
 
     virtual void connect(WindowEvents* events) = 0;  // where the window delivers its events
 

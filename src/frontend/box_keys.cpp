@@ -44,12 +44,16 @@ void Game::readfirstline() {
     firstlinewaiting = false;
     const bool story = focus == Focus::storylabel && storylabel.visible;
     const bool log = focus == Focus::Summarylabel && Summarylabel.visible;
-    // A box that opened while the game spoke (the turn's report) leaves it to finish.
-    if ((!story && !log) || !lastsaidempty) return;
+    // A box that opened while the game spoke (the turn's report) leaves it to finish, unless the
+    // sentence is one the line follows (the victory word before the closing story).
+    const std::string after = firstlineafter;
+    firstlineafter.clear();
+    const bool follows = !after.empty() && justsaid(after);
+    if ((!story && !log) || (!lastsaidempty && !follows)) return;
     const std::deque<std::string>& lines = boxlines(focus);
     if (lines.empty()) return;
     (story ? storyreading : logreading).readfirst();
-    readaloud(lines.front());
+    readaloudafter(follows ? after : "", lines.front());
 }
 
 bool Game::ownkey(int keycode, bool up, long long at) {

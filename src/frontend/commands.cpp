@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "contract/keycodes.h"
+#include "frontend/menucodes.h"
 #include "speech/channels.h"
 #include "state/game_state.h"
 #include "state/sides.h"
@@ -98,17 +99,26 @@ void Game::nextchannel() {
     speechmode = speechmode + 1;
     if (speechmode > channeljaws) speechmode = channelsapi;
     const std::string title = "Mardle's Vantrel (v" + version + ")";
+    // A channel's sound is its only confirmation; the front end may show it as well.
     switch (speechmode) {
         case channelsapi:
             settitle(title);
             playsound("/sounds/Menu/SAPI.wav");
+            window.note("Speech channel 1, the voice.");
             break;
-        case channelnvda: playsound("/sounds/Menu/NVDA.wav"); break;
-        case channelwindoweyes: playsound("/sounds/Menu/WE.wav"); break;
+        case channelnvda:
+            playsound("/sounds/Menu/NVDA.wav");
+            window.note("Speech channel 2, the title.");
+            break;
+        case channelwindoweyes:
+            playsound("/sounds/Menu/WE.wav");
+            window.note("Speech channel 3, the title with its keystroke.");
+            break;
         default:
             if (jawsstate == 1) {
                 settitle(title);
                 playsound("/sounds/Menu/JAWS.wav");
+                window.note("Speech channel 4, the screen reader.");
             } else {
                 speechmode = channelsapi;
                 settitle(title);
@@ -130,3 +140,12 @@ void Game::closeboxes() {
     }
     if (closed) playsound("/sounds/Menu/previous.wav");
 }
+
+// Shift+E and the End turn button: a turn ends only on the board. Elsewhere no mission is under
+// way, and an end of turn would report and move the people of a mission already left.
+void Game::endturnkey() {
+    if (onboard()) endturn();
+    else sayit("No mission is under way.");
+}
+
+bool Game::onboard() const { return menu == menunone || menu == menuoptions; }

@@ -4,6 +4,10 @@
 #include "state/game_state.h"
 
 std::vector<std::string> Game::helplines() const {
+    // A terminal may not tell Shift+Enter from Enter nor report a lone Control: it has keys of its
+    // own for them, and the help names the keys the player has.
+    const bool standins = window.standinkeys();
+    const std::string shiftenter = standins ? "Hold Shift and press Enter, or press F2," : "Hold Shift and press Enter";
     std::vector<std::string> lines;
     if (focus == Focus::storylabel && storylabel.visible)
         lines.push_back("Story box: Up and Down read it line by line, Home and End the first and the last line, "
@@ -23,16 +27,17 @@ std::vector<std::string> Game::helplines() const {
             break;
         case menumain: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
         case menuhideout:
-            lines.push_back("Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  Hold "
-                            "Shift and press Enter to begin the mission.");
+            lines.push_back("Hideout: Up and Down choose a vigilante or the next mission, Enter takes it.  " +
+                            shiftenter + " to begin the mission.");
             break;
         case menucreation:
             lines.push_back("Creation menu: Up and Down choose an entry, Enter changes it.  Escape goes to the "
                             "last entry.");
             break;
         case menuupgrade:
-            lines.push_back("Upgrade menu: Up and Down choose an upgrade, Enter tells its price, Shift and Enter "
-                            "buys it.  Escape goes to the last entry.");
+            lines.push_back(std::string("Upgrade menu: Up and Down choose an upgrade, Enter tells its price, ") +
+                            (standins ? "Shift and Enter, or F2, buys it." : "Shift and Enter buys it.") +
+                            "  Escape goes to the last entry.");
             break;
         default: break;
     }
@@ -47,7 +52,11 @@ std::vector<std::string> Game::helplines() const {
     lines.push_back("L opens the log box.");
     lines.push_back("Right bracket or period goes back through what was said, left bracket or comma comes "
                     "forward; with Shift, five at a time.");
-    lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
+    if (standins)
+        lines.push_back("F5 silences the speech.  F4 goes to the Main menu.  F2 stands for Shift and Enter, F3 for "
+                        "Shift and Space.");
+    else
+        lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
     lines.push_back("Page Up and Page Down change the speech rate, Tab the speech channel.");
     lines.push_back("F7 and F8 make the sounds quieter and louder.");
     lines.push_back("Up and Down read this help, Escape closes it.");

@@ -169,7 +169,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
                 sayit("Hold Shift and press E to confirm ending your current turn.");
             } else if (Shift == shiftmask) {
                 keytaken = true;
-                endturn();
+                endturnkey();
             }
             return;
         case keyZ:

@@ -92,9 +92,16 @@ void Game::Form_Activate() {
 
 void Game::Form_Paint() { drawscreen(); }
 
-void Game::Command1_Click() { endturn(); }
+// The buttons are keys for a mouse: each does what its key does where the player is.
+// End turn is Shift+E.
+void Game::Command1_Click() { endturnkey(); }
 
-void Game::Command2_Click() { dooption(List2.selecteditem()); }
+// Do is Enter on the hero's options: only on the board, and not while an open box takes Enter;
+// elsewhere the list holds the options of a mission already left.
+void Game::Command2_Click() {
+    if (!onboard() || storylabel.visible || Summarylabel.visible) return;
+    dooption(List2.selecteditem());
+}
 
 void Game::Command3_Click() {
     int found = 0;
@@ -146,6 +153,7 @@ void Game::setfocus(Focus control) {
     // A box that takes the focus reads its first line once the action has finished, unless the
     // game is still speaking then.
     firstlinewaiting = false;
+    firstlineafter.clear();
     if (control == Focus::storylabel) storyreading.start();
     if (control == Focus::Summarylabel) logreading.start();
     if (control == Focus::storylabel || control == Focus::Summarylabel) firstlinewaiting = lastsaidempty;

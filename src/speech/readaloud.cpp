@@ -1,9 +1,20 @@
-// What the window's own controls read aloud: a focused text box line by line, a dialog's prompt.
+// What a box or dialog reads aloud by itself: a focused box line by line, a dialog's prompt, the help.
+#include "speech/channels.h"
 #include "state/game_state.h"
 
-// The player hears it on the channel of every other sentence; the review keys replay only the
-// game's own sentences, and the box or dialog that reads covers the mirror anyway.
-void Game::readaloud(const std::string& text) {
+// Never the title, the history or the mirror: the review keys replay only the game's own sentences,
+// a title change would be taken for one of them, and the box or dialog covers the mirror anyway.
+// How the text reaches the player is the front end's (`Window::reading`).
+void Game::readaloud(const std::string& text) { readaloudafter("", text); }
+
+void Game::readaloudafter(const std::string& said, const std::string& text) {
     if (transcript) transcript->readaloud(text);
-    speakonchannel(text);
+    const Reading way = window.reading();
+    if (way == Reading::natively) return;
+    if (way == Reading::printed && speechmode != channelsapi) return;
+    if (sapiok != 1) return;
+    // The voice drops what it was saying for each new text: a sentence still to be heard goes with it.
+    const std::string spoken = said.empty() ? text : said + "  " + text;
+    for (const std::string& failure : voice.speak(spoken)) debuglog("error in sayit: " + failure);
+    window.doevents();
 }

@@ -240,6 +240,9 @@ public:
     void nextenemyhere();
     void changerate(int step);
     void nextchannel();
+    void endturnkey();  // Shift+E and the End turn button
+    // The board has the keys (cursor or hero mode): a mission is under way.
+    bool onboard() const;
     void changesoundlevel(int step);  // F7 and F8 (frontend/sound_level.cpp)
     void closeboxes();  // Shift+Escape leaves an open story or log box
     // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
@@ -257,6 +260,9 @@ public:
     int readingline(Focus box) const override;
     BoxReading storyreading, logreading;
     bool firstlinewaiting = false;
+    // The game's sentence after which the box's first line is read all the same (the victory word
+    // before the closing story); empty: a box opened while the game spoke leaves it to finish.
+    std::string firstlineafter;
 
     // --- frontend/help.cpp: F1, the keys that work where the player is ---
     std::vector<std::string> helplines() const;
@@ -393,6 +399,8 @@ public:
 
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
     void readaloud(const std::string& text) override;
+    // Reads a text right after the game's sentence `said`, which the voice then says first.
+    void readaloudafter(const std::string& said, const std::string& text);
     void windowlog(const std::string& line) override { debuglog(line); }
     bool justsaid(const std::string& text) const override { return !lastsaidempty && history[1] == text; }
     bool lastsaidempty = true;  // the last text through sayit was empty

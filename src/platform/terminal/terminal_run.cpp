@@ -4,7 +4,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "frontend/driver.h"
+#include "platform/memory/recorder.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_window.h"
 
@@ -27,6 +30,16 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
     const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
+    // The terminal is the game's transcript (it prints what is said); the file gets a copy of it.
+    std::ofstream transcript;
+    Recorder recorder;
+    if (!options.transcript.empty()) {
+        transcript.open(options.transcript, std::ios::trunc);
+        if (!transcript) window.print("vantrel: cannot write the transcript " + options.transcript);
+        recorder.limit = 2;  // the file keeps every line
+        recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
+        window.copy = &recorder;
+    }
     Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage},
                   DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
     driver.start();

@@ -13,6 +13,7 @@ struct TerminalOptions {
     unsigned long long seed = 0;
     Storage* storage = nullptr;  // how files are replaced; empty: plainly
     bool alreadyrunning = false;  // another program holds the data folder
+    std::string transcript;  // when not empty: every spoken text, sound and read line written there
 };
 
 // Runs the whole game with keys from standard input and the mirror on standard output; the terminal

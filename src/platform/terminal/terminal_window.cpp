@@ -2,7 +2,8 @@
 // Of Window it implements: the title (printed when it changes), the boxes (printed; the log's new
 // lines only), the prompt and the message box on the terminal's lines, the event pass and the timer.
 // Not implemented: drawing (a terminal has no picture), injected keys (no system to send them to),
-// the controls' change notices (nothing is shown for them). Of Transcript: every spoken text.
+// the controls' change notices (nothing is shown for them). Of Transcript: every spoken text, and
+// every event handed on to the transcript file's copy.
 #include "platform/terminal/terminal_window.h"
 
 #include <poll.h>
@@ -82,10 +83,16 @@ void TerminalWindow::print(const std::string& text) {
 }
 
 void TerminalWindow::said(const std::string& text) {
+    if (copy) copy->said(text);
     if (!text.empty()) print(text);  // an empty text only silences the voice
 }
 
+void TerminalWindow::played(const std::string& path) {
+    if (copy) copy->played(path);
+}
+
 void TerminalWindow::readaloud(const std::string& text) {
+    if (copy) copy->readaloud(text);
     if (indialog) return;  // the typed character is echoed in the prompt's line
     // A box's first line, read as the box opens, has just been printed with the whole box.
     if (!printedfirst.empty() && text == printedfirst) {

@@ -43,9 +43,16 @@ public:
     void settimer(bool enabled, int interval) override;
     bool injectkey(int, bool) override { return false; }  // a terminal has no system to send keys to
     void endprogram() override { ended = true; }
+    // What a box reads is printed for the player's own screen reader; the voice says it on its channel.
+    Reading reading() const override { return Reading::printed; }
+    bool standinkeys() const override { return true; }
+    void note(const std::string& text) override { print(text); }
+
+    // Told of every event as well (--transcript FILE); may stay empty.
+    Transcript* copy = nullptr;
 
     void said(const std::string& text) override;
-    void played(const std::string&) override {}
+    void played(const std::string& path) override;
     void readaloud(const std::string& text) override;
 
     // Writes text as lines, with every control character that could steer the terminal made a blank.
