@@ -1,5 +1,6 @@
 // The board drawn for onlookers: what is drawn where, in which colour, and when nothing is drawn.
 #include <algorithm>
+#include <map>
 
 #include "harness.h"
 
@@ -136,4 +137,34 @@ TEST(Drawscreen, people_on_one_tile_stack_22_apart_with_the_highest_slot_on_top)
     EXPECT_TRUE(has(calls, "text 255 199 Thug"));
     EXPECT_EQ(colorof(calls, "text 255 177 Goon (4)"), "FFB482");
     EXPECT_EQ(colorof(calls, "text 255 155 Boss (9)"), "FF64B4");
+}
+
+// Each tile's texts are clipped to the inside of its outline; the row numbers and column letters
+// outside the tiles are not, and nothing drawn after the board stays clipped.
+TEST(Drawscreen, every_text_on_a_tile_is_clipped_to_that_tile_and_the_labels_are_not) {
+    Board b;
+    b.h.window.recordclips = true;
+    b.g.Mob[3].name = "Henchman Bartholomew the Unusually Long";
+    b.g.tiletag[1][2] = "[Smoke]";
+    const auto calls = b.draw();
+    std::string clip = "unclip";
+    std::map<std::string, std::string> clipof;
+    for (const std::string& c : calls) {
+        if (c.rfind("clip ", 0) == 0 || c == "unclip") clip = c;
+        if (c.rfind("text ", 0) == 0) clipof[c] = clip;
+    }
+    EXPECT_EQ(clipof["text 55 155 Alma (10)"], "clip 51 151 149 249");
+    EXPECT_EQ(clipof["text 55 155 Alma"], "clip 51 151 149 249");
+    EXPECT_EQ(clipof["text 255 155 Henchman Bartholomew the Unusually Long"], "clip 251 151 349 249");
+    EXPECT_EQ(clipof["text 155 255 Brick"], "clip 151 251 249 349");
+    EXPECT_EQ(clipof["text 255 305 [Chair]"], "clip 251 251 349 349");
+    EXPECT_EQ(clipof["text 90 337 [Smoke]"], "clip 51 251 149 349");
+    EXPECT_EQ(clipof["text 35 200 1"], "unclip");
+    EXPECT_EQ(clipof["text 300 135 C"], "unclip");
+    // Every other text is on a tile, clipped.
+    for (const auto& [call, c] : clipof) {
+        const bool label = call.rfind("text 35 ", 0) == 0 || call.find(" 135 ") != std::string::npos;
+        EXPECT_EQ(c == "unclip", label) << call;
+    }
+    EXPECT_EQ(calls.back(), "unclip");
 }

@@ -118,3 +118,37 @@ TEST(WindowLogBox, a_growing_log_is_laid_out_as_if_for_the_first_time) {
     EXPECT_EQ(box.shown(), narrow.shown());
     EXPECT_GT(narrow.shown().size(), 6u);
 }
+
+// A clipped text draws only inside its rectangle: a long name on a tile leaves the next tile's
+// pixels as they were, and a text drawn after unclip reaches past it again.
+TEST(WindowDrawing, a_clipped_text_leaves_every_pixel_outside_its_rectangle_untouched) {
+    Ttf ttf;
+    TTF_Font* font = ttf.fonts->get("MS Sans Serif", 8, false);
+    ASSERT_NE(font, nullptr);
+    const std::string name = "Henchman Bartholomew the Unusually Long (16)";
+    ASSERT_GT(textwidth(font, name), 150);
+    for (const bool late : {false, true}) {
+        Canvas canvas;
+        ASSERT_TRUE(canvas.resize(300, 120));
+        canvas.setcolor(0x0000FF);  // the background, which the clip must keep
+        canvas.fillrect(0, 0, 299, 119);
+        if (!late) canvas.picture();
+        canvas.setcolor(0xFFFFFF);
+        canvas.cliptext(51, 11, 149, 109);
+        canvas.text(55, 15, name, font);
+        canvas.unclip();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 120; y++)
+            for (int x = 0; x < 300; x++) {
+                const bool in = x >= 51 && x <= 149 && y >= 11 && y <= 109;
+                (in ? inside : outside) += pixel(canvas, x, y) != 0x0000FF;
+            }
+        EXPECT_GT(inside, 50) << late;
+        EXPECT_EQ(outside, 0) << late;
+        canvas.text(55, 60, name, font);
+        int beyond = 0;
+        for (int y = 60; y < 80; y++)
+            for (int x = 150; x < 300; x++) beyond += pixel(canvas, x, y) != 0x0000FF;
+        EXPECT_GT(beyond, 20) << late;
+    }
+}
