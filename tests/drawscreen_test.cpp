@@ -168,3 +168,25 @@ TEST(Drawscreen, every_text_on_a_tile_is_clipped_to_that_tile_and_the_labels_are
     }
     EXPECT_EQ(calls.back(), "unclip");
 }
+
+// After a sentence of three lines the next one covers down to 140, over the column letters at 135:
+// the board is drawn again under the new mirror, and its letters are whole.
+TEST(Drawscreen, a_mirror_covering_the_column_letters_draws_the_board_again_under_its_lines) {
+    Board b;
+    b.g.sayit(std::string(200, 'x'));  // lines 0 to 2
+    ASSERT_EQ(b.g.printrow, 2);
+    b.h.window.draws.clear();
+    b.g.sayit("Short.");
+    const std::vector<std::string> calls(b.h.window.draws.begin(), b.h.window.draws.end());
+    const auto cover = std::find(calls.begin(), calls.end(), "fill 0 0 1280 140");
+    const auto letter = std::find(calls.begin(), calls.end(), "text 300 135 C");
+    const auto line = std::find(calls.begin(), calls.end(), "text 5 15 Short.");
+    ASSERT_NE(cover, calls.end());
+    EXPECT_LT(cover, letter);
+    EXPECT_LT(letter, line);
+    EXPECT_NE(line, calls.end());
+    // A sentence that covers only the mirror's band leaves the board alone.
+    b.h.window.draws.clear();
+    b.g.sayit("Again.");
+    EXPECT_FALSE(has({b.h.window.draws.begin(), b.h.window.draws.end()}, "text 300 135 C"));
+}
