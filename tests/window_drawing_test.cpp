@@ -45,8 +45,8 @@ TEST(WindowDrawing, a_picture_drawn_late_is_the_picture_drawn_at_once) {
     Canvas atonce, late;
     ASSERT_TRUE(atonce.resize(160, 120));
     ASSERT_TRUE(late.resize(160, 120));
-    // Fills inside later fills, lines under fills, texts, and fills that cover only part of what
-    // is under them, in colours that change between steps.
+    // Fills inside later fills, lines under fills, texts clipped or not, and fills that cover only
+    // part of what is under them, in colours that change between steps.
     std::mt19937 random(7);
     auto any = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)) - 20; };
     const char* words[] = {"Thug 3", "12", "[Dazed]", "Mardle"};
@@ -55,12 +55,17 @@ TEST(WindowDrawing, a_picture_drawn_late_is_the_picture_drawn_at_once) {
         const int x1 = any(200), y1 = any(160), x2 = any(200), y2 = any(160);
         for (Canvas* canvas : {&atonce, &late}) {
             canvas->setcolor(colour);
-            switch (step % 5) {
+            switch (step % 7) {
                 case 0:
                 case 1: canvas->fillrect(x1, y1, x2, y2); break;
                 case 2:
                 case 3: canvas->line(x1, y1, x2, y2); break;
-                default: canvas->text(x1, y1, words[step % 4], font); break;
+                case 4: canvas->cliptext(x1, y1, x2, y2); break;
+                case 5: canvas->text(x1, y1, words[step % 4], font); break;
+                default:
+                    canvas->text(x2, y2, words[step % 4], font);
+                    if (step % 3 == 0) canvas->unclip();
+                    break;
             }
         }
         atonce.picture();

@@ -2,6 +2,7 @@
 #include "platform/sdl/canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/sdl/rendered_texts.h"
@@ -37,8 +38,12 @@ void Canvas::text(int x, int y, const std::string& str, TTF_Font* font) {
 }
 
 void Canvas::cliptext(int x1, int y1, int x2, int y2) {
+    // Sizes worked out wide, so that corners far apart cannot overflow.
+    const auto size = [](int a, int b) {
+        return static_cast<int>(std::min<long long>(std::llabs(static_cast<long long>(b) - a) + 1, INT_MAX));
+    };
     clipping = true;
-    clip = {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    clip = {std::min(x1, x2), std::min(y1, y2), size(x1, x2), size(y1, y2)};
 }
 
 void Canvas::note(Step step) {
@@ -60,8 +65,8 @@ SDL_Rect Canvas::reach(const Step& step) const {
         if (step.clipped) {
             left = std::max(left, step.clip.x);
             top = std::max(top, step.clip.y);
-            right = std::min(right, step.clip.x + step.clip.w - 1);
-            bottom = std::min(bottom, step.clip.y + step.clip.h - 1);
+            right = static_cast<int>(std::min<long long>(right, static_cast<long long>(step.clip.x) + step.clip.w - 1));
+            bottom = static_cast<int>(std::min<long long>(bottom, static_cast<long long>(step.clip.y) + step.clip.h - 1));
         }
     }
     left = std::max(left, 0);
