@@ -287,3 +287,48 @@ TEST(ScriptKeys, the_function_keys_home_and_end_are_named) {
     EXPECT_EQ(parsescriptline("F13").kind, ScriptLine::unknown);
     EXPECT_EQ(parsescriptline("F0").kind, ScriptLine::unknown);
 }
+
+// The board's keys are named on the board, in cursor mode and in hero mode alike; the menus' own
+// keys everywhere else.
+TEST(Help, the_board_keys_are_named_in_both_board_modes_and_the_menu_keys_in_the_menus) {
+    const auto has = [](const std::vector<std::string>& lines, const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    const std::vector<std::pair<int, bool>> cases = {{0, true}, {3, true}, {1, false}, {5, false}, {2, false}, {4, false}};
+    for (const auto& [menu, board] : cases) {
+        Harness h;
+        Game& g = h.start();
+        g.menu = menu;
+        g.lookmode = menu == 0 ? 1 : 0;
+        const auto lines = g.helplines();
+        for (const char* line : {"N selects the next hero.", "H tells how your heroes are.",
+                                 "V tells of the enemy under the cursor", "Hold Shift and press E to end the turn."})
+            EXPECT_EQ(has(lines, line), board) << menu << ": " << line;
+        EXPECT_EQ(has(lines, "Home and End go to the first and the last entry."), !board) << menu;
+    }
+}
+
+// Shift+Escape with the help open closes the help and goes to the Main menu as it does anywhere,
+// with the test mission's roster given back; the arrows are the menu's again.
+TEST(Help, shift_escape_with_the_help_open_on_the_board_closes_it_and_goes_to_the_main_menu) {
+    Harness h;
+    Game& g = h.start();
+    g.Mob[1] = vigilante("Ann", 2, 3);
+    g.mission = 1;
+    press(h, {"Down", "Down", "Enter", "Escape"});
+    ASSERT_EQ(g.menu, 0);
+    press(h, {"F1"});
+    ASSERT_TRUE(g.helpopen);
+    h.recorder.clear();
+    press(h, {"Shift+Escape"});
+    EXPECT_FALSE(g.helpopen);
+    EXPECT_EQ(g.menu, 1);
+    EXPECT_EQ(g.Mob[1].name, "Ann");
+    ASSERT_FALSE(h.lines("say").empty());
+    EXPECT_EQ(h.lines("say").front(), "Main menu");
+    h.recorder.clear();
+    press(h, {"Down"});
+    EXPECT_TRUE(h.lines("read").empty());
+    EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Start new game"});
+}

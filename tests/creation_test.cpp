@@ -292,6 +292,7 @@ TEST(Creation, names_in_other_alphabets_are_compared_without_regard_to_case) {
         {"\u0391\u03b8\u03b7\u03bd\u03ac", "\u03b1\u0398\u0397\u039d\u0386", true},  // Greek, with an accent
         {"\u041c\u0430\u0448\u0430\u0401", "\u043c\u0410\u0428\u0410\u0451", true},  // Cyrillic, with Ё
         {"Stra\u00dfe", "STRA\u1e9eE", true},                               // capital sharp s
+        {"\u00de\u00f3ra", "\u00fe\u00d3RA", true},                             // Latin-1, capital thorn
         {"jos\u00e9", "JOSE", false},                                       // an accent is not a case
         {"\u0430\u0431", "ab", false},                                      // Cyrillic a is not Latin a
         // A saved name's bytes that are not UTF-8 are compared as they stand; typed, they become U+FFFD.

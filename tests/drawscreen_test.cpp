@@ -1,5 +1,6 @@
 // The board drawn for onlookers: what is drawn where, in which colour, and when nothing is drawn.
 #include <algorithm>
+#include <map>
 
 #include "harness.h"
 
@@ -156,4 +157,56 @@ TEST(Drawscreen, people_and_furniture_off_the_board_are_not_drawn) {
     }
     EXPECT_TRUE(has(calls, "text 55 155 Alma"));
     EXPECT_TRUE(has(calls, "text 255 305 [Chair]"));
+}
+
+// Each tile's texts are clipped to the inside of its outline; the row numbers and column letters
+// outside the tiles are not, and nothing drawn after the board stays clipped.
+TEST(Drawscreen, every_text_on_a_tile_is_clipped_to_that_tile_and_the_labels_are_not) {
+    Board b;
+    b.h.window.recordclips = true;
+    b.g.Mob[3].name = "Henchman Bartholomew the Unusually Long";
+    b.g.tiletag[1][2] = "[Smoke]";
+    const auto calls = b.draw();
+    std::string clip = "unclip";
+    std::map<std::string, std::string> clipof;
+    for (const std::string& c : calls) {
+        if (c.rfind("clip ", 0) == 0 || c == "unclip") clip = c;
+        if (c.rfind("text ", 0) == 0) clipof[c] = clip;
+    }
+    EXPECT_EQ(clipof["text 55 155 Alma (10)"], "clip 51 151 149 249");
+    EXPECT_EQ(clipof["text 55 155 Alma"], "clip 51 151 149 249");
+    EXPECT_EQ(clipof["text 255 155 Henchman Bartholomew the Unusually Long"], "clip 251 151 349 249");
+    EXPECT_EQ(clipof["text 155 255 Brick"], "clip 151 251 249 349");
+    EXPECT_EQ(clipof["text 255 305 [Chair]"], "clip 251 251 349 349");
+    EXPECT_EQ(clipof["text 90 337 [Smoke]"], "clip 51 251 149 349");
+    EXPECT_EQ(clipof["text 35 200 1"], "unclip");
+    EXPECT_EQ(clipof["text 300 135 C"], "unclip");
+    // Every other text is on a tile, clipped.
+    for (const auto& [call, c] : clipof) {
+        const bool label = call.rfind("text 35 ", 0) == 0 || call.find(" 135 ") != std::string::npos;
+        EXPECT_EQ(c == "unclip", label) << call;
+    }
+    EXPECT_EQ(calls.back(), "unclip");
+}
+
+// After a sentence of three lines the next one covers down to 140, over the column letters at 135:
+// the board is drawn again under the new mirror, and its letters are whole.
+TEST(Drawscreen, a_mirror_covering_the_column_letters_draws_the_board_again_under_its_lines) {
+    Board b;
+    b.g.sayit(std::string(200, 'x'));  // lines 0 to 2
+    ASSERT_EQ(b.g.printrow, 2);
+    b.h.window.draws.clear();
+    b.g.sayit("Short.");
+    const std::vector<std::string> calls(b.h.window.draws.begin(), b.h.window.draws.end());
+    const auto cover = std::find(calls.begin(), calls.end(), "fill 0 0 1280 140");
+    const auto letter = std::find(calls.begin(), calls.end(), "text 300 135 C");
+    const auto line = std::find(calls.begin(), calls.end(), "text 5 15 Short.");
+    ASSERT_NE(cover, calls.end());
+    EXPECT_LT(cover, letter);
+    EXPECT_LT(letter, line);
+    EXPECT_NE(line, calls.end());
+    // A sentence that covers only the mirror's band leaves the board alone.
+    b.h.window.draws.clear();
+    b.g.sayit("Again.");
+    EXPECT_FALSE(has({b.h.window.draws.begin(), b.h.window.draws.end()}, "text 300 135 C"));
 }

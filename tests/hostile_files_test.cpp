@@ -197,3 +197,19 @@ TEST_P(StaleNewFile, a_save_that_cannot_be_made_keeps_the_old_file_and_says_so) 
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndDurable, StaleNewFile, ::testing::Values(false, true));
+
+// The read limit is a mebibyte: a settings file of exactly that size is read, one byte more is not.
+TEST(HostileSave, a_file_of_exactly_the_read_limit_is_read_and_one_byte_more_is_not) {
+    ASSERT_EQ(savelimit, size_t{1} << 20);
+    for (const size_t extra : {size_t{0}, size_t{1}}) {
+        std::string content = " 1 \r\n 7 \r\n 3 \r\n";
+        while (content.size() + 3 <= savelimit + extra) content += "0\r\n";
+        content.append(savelimit + extra - content.size(), '0');
+        ASSERT_EQ(content.size(), savelimit + extra);
+        Harness h;
+        h.folder.write("progress.ini", content);
+        Game& g = h.start();
+        EXPECT_EQ(g.speechmode, extra == 0 ? 1 : 0) << extra;
+        EXPECT_EQ(g.sapirate, extra == 0 ? 7 : 2) << extra;
+    }
+}

@@ -101,3 +101,24 @@ TEST(StatusReports, t_counts_one_enemy_and_one_hero_in_the_singular_and_changes_
     EXPECT_EQ(std::vector<int>({g.menu, g.menupos, g.lookmode, g.selected}),
               std::vector<int>({menu, menupos, lookmode, selected}));
 }
+
+TEST(StatusReports, h_in_the_hideout_reads_every_recruited_vigilante_up_to_the_third_and_skips_a_free_place) {
+    Harness h;
+    Game& g = h.start();
+    g.mission = 4;
+    g.Mob[1] = vigilante("Ann", 2, 0);
+    g.Mob[3] = vigilante("Cid", 1, 0);
+    g.Mob[3].maxhealth = 11;
+    g.Mob[3].health = 3;  // between missions a vigilante is read whole
+    g.menu = 5;
+    g.menupos = 0;
+    press(h, {"H"});
+    EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Ann, health 8 of 8, fighting skill 4 of 4.  Cid, health 11 "
+                                                       "of 11, fighting skill 4 of 4.  "});
+    g.Mob[2] = vigilante("Bob", 1, 0);
+    h.recorder.clear();
+    press(h, {"H"});
+    EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Ann, health 8 of 8, fighting skill 4 of 4.  Bob, health 8 of "
+                                                       "8, fighting skill 4 of 4.  Cid, health 11 of 11, fighting "
+                                                       "skill 4 of 4.  "});
+}

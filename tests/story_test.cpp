@@ -1,5 +1,6 @@
 // Story placeholders fitted to the heroes, and the pronouns of each gender.
 #include "harness.h"
+#include "state/textlimits.h"
 
 TEST(Story, pronouns_of_every_gender) {
     struct Case {
@@ -59,4 +60,20 @@ TEST_F(TranslateTest, a_gender_without_pronouns_leaves_the_blanks_and_empty_slot
     hero(1, "Kara", 0);
     EXPECT_EQ(g.translate("so $AHE said"), "so  said");
     EXPECT_EQ(g.translate("[$C]"), "[]");
+}
+
+// The cap holds for the text after the last placeholder too, and never cuts a character in two.
+TEST_F(TranslateTest, a_long_text_after_the_last_placeholder_is_cut_at_the_story_limit) {
+    hero(1, "Kara", 2);
+    for (const std::string piece : {"x", "\u00e9"}) {
+        std::string tail;
+        while (tail.size() < storylimit + 100) tail += piece;
+        const std::string story = g.translate("$A " + tail);
+        EXPECT_LE(story.size(), storylimit) << piece;
+        EXPECT_GE(story.size(), storylimit - 1) << piece;
+        EXPECT_EQ(story.substr(0, 5 + piece.size()), "Kara " + piece) << piece;
+        EXPECT_EQ((story.size() - 5) % piece.size(), 0u) << piece;
+    }
+    // Below the limit nothing after the placeholder is lost.
+    EXPECT_EQ(g.translate("$A " + std::string(1000, 'x')), "Kara " + std::string(1000, 'x'));
 }

@@ -159,3 +159,36 @@ TEST(HeroButton, names_the_selected_hero_after_n_a_knock_out_and_a_mission_start
     EXPECT_EQ(g.selected, 2);
     EXPECT_EQ(g.Command3.caption, "Bob");
 }
+
+// A full roster, its third vigilante selected: the test mission gives that place to an enemy and
+// moves the selection to its own heroes; left either way, all three places and the selection come back.
+TEST(TestMissionRoster, the_third_vigilante_and_the_selection_come_back_however_the_test_mission_ends) {
+    for (const bool lost : {false, true}) {
+        Harness h;
+        Game& g = h.start();
+        g.Mob[1] = vigilante("Ann", 2, 3);
+        g.Mob[2] = vigilante("Bob", 1, 0);
+        g.Mob[3] = vigilante("Cid", 1, 2);
+        g.Mob[3].maxhealth = 11;
+        g.mission = 3;
+        g.selected = 3;
+        press(h, {"Down", "Down", "Enter", "Escape"});
+        ASSERT_NE(g.Mob[3].name, "Cid");
+        ASSERT_NE(g.selected, 3);
+        if (lost) {
+            g.Mob[1].health = 0;
+            g.Mob[2].health = 0;
+            endturn(h);
+            EXPECT_NE(recorded(h).find("msgbox: Mission failed! | Defeat"), std::string::npos);
+        } else {
+            press(h, {"Shift+Escape"});
+        }
+        EXPECT_EQ(g.Mob[3].name, "Cid") << lost;
+        EXPECT_EQ(g.Mob[3].aliance, 1) << lost;
+        EXPECT_EQ(g.Mob[3].maxhealth, 11) << lost;
+        EXPECT_EQ(g.Mob[3].upgradepoints, 2) << lost;
+        EXPECT_EQ(g.selected, 3) << lost;
+        EXPECT_EQ(g.Command3.caption, "Cid") << lost;
+        EXPECT_EQ(g.mission, 3) << lost;
+    }
+}

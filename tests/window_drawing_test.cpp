@@ -45,8 +45,8 @@ TEST(WindowDrawing, a_picture_drawn_late_is_the_picture_drawn_at_once) {
     Canvas atonce, late;
     ASSERT_TRUE(atonce.resize(160, 120));
     ASSERT_TRUE(late.resize(160, 120));
-    // Fills inside later fills, lines under fills, texts, and fills that cover only part of what
-    // is under them, in colours that change between steps.
+    // Fills inside later fills, lines under fills, texts clipped or not, and fills that cover only
+    // part of what is under them, in colours that change between steps.
     std::mt19937 random(7);
     auto any = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)) - 20; };
     const char* words[] = {"Thug 3", "12", "[Dazed]", "Mardle"};
@@ -55,12 +55,17 @@ TEST(WindowDrawing, a_picture_drawn_late_is_the_picture_drawn_at_once) {
         const int x1 = any(200), y1 = any(160), x2 = any(200), y2 = any(160);
         for (Canvas* canvas : {&atonce, &late}) {
             canvas->setcolor(colour);
-            switch (step % 5) {
+            switch (step % 7) {
                 case 0:
                 case 1: canvas->fillrect(x1, y1, x2, y2); break;
                 case 2:
                 case 3: canvas->line(x1, y1, x2, y2); break;
-                default: canvas->text(x1, y1, words[step % 4], font); break;
+                case 4: canvas->cliptext(x1, y1, x2, y2); break;
+                case 5: canvas->text(x1, y1, words[step % 4], font); break;
+                default:
+                    canvas->text(x2, y2, words[step % 4], font);
+                    if (step % 3 == 0) canvas->unclip();
+                    break;
             }
         }
         atonce.picture();
@@ -117,4 +122,38 @@ TEST(WindowLogBox, a_growing_log_is_laid_out_as_if_for_the_first_time) {
     narrow.layout(log, font, 300);
     EXPECT_EQ(box.shown(), narrow.shown());
     EXPECT_GT(narrow.shown().size(), 6u);
+}
+
+// A clipped text draws only inside its rectangle: a long name on a tile leaves the next tile's
+// pixels as they were, and a text drawn after unclip reaches past it again.
+TEST(WindowDrawing, a_clipped_text_leaves_every_pixel_outside_its_rectangle_untouched) {
+    Ttf ttf;
+    TTF_Font* font = ttf.fonts->get("MS Sans Serif", 8, false);
+    ASSERT_NE(font, nullptr);
+    const std::string name = "Henchman Bartholomew the Unusually Long (16)";
+    ASSERT_GT(textwidth(font, name), 150);
+    for (const bool late : {false, true}) {
+        Canvas canvas;
+        ASSERT_TRUE(canvas.resize(300, 120));
+        canvas.setcolor(0x0000FF);  // the background, which the clip must keep
+        canvas.fillrect(0, 0, 299, 119);
+        if (!late) canvas.picture();
+        canvas.setcolor(0xFFFFFF);
+        canvas.cliptext(51, 11, 149, 109);
+        canvas.text(55, 15, name, font);
+        canvas.unclip();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 120; y++)
+            for (int x = 0; x < 300; x++) {
+                const bool in = x >= 51 && x <= 149 && y >= 11 && y <= 109;
+                (in ? inside : outside) += pixel(canvas, x, y) != 0x0000FF;
+            }
+        EXPECT_GT(inside, 50) << late;
+        EXPECT_EQ(outside, 0) << late;
+        canvas.text(55, 60, name, font);
+        int beyond = 0;
+        for (int y = 60; y < 80; y++)
+            for (int x = 150; x < 300; x++) beyond += pixel(canvas, x, y) != 0x0000FF;
+        EXPECT_GT(beyond, 20) << late;
+    }
 }

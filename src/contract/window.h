@@ -98,6 +98,10 @@ public:
     virtual void fillrect(int x1, int y1, int x2, int y2) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;
     virtual void text(int x, int y, const std::string& str) = 0;
+    // Texts drawn from now on show only their part inside this rectangle, corners included, so that
+    // a long name stays on its tile; `unclip` lets them reach anywhere again.
+    virtual void cliptext(int x1, int y1, int x2, int y2) = 0;
+    virtual void unclip() = 0;
 
     // A text box was shown or hidden, or a control took the focus; the front end presents it.
     virtual void boxshown(Focus box, const TextBox& content) = 0;

@@ -36,6 +36,9 @@ void outline(Window& window, int x1, int y1, int x2, int y2) {
     window.line(x1, y2, x1, y1);
 }
 
+// A tile's texts stay inside its outline: a long name would run over the next tile's people.
+void cliptotile(Window& window, int x, int y) { window.cliptext(x + 1, y + 1, x + 99, y + 99); }
+
 // A number of people or items converted for a pixel offset; a count outside reason stays on the tile.
 int stackline(double count) {
     if (!std::isfinite(count)) return 0;
@@ -70,7 +73,9 @@ void Game::drawscreen() {
             if (!tiletag[i][j].empty()) {
                 outline(window, x + 2, y + 2, x + 98, y + 98);
                 outline(window, x + 4, y + 4, x + 96, y + 96);
+                cliptotile(window, x, y);
                 window.text(x + 40, y + 87, tiletag[i][j]);
+                window.unclip();
             }
             if (i == cursora && j == cursorb) {
                 window.setcolor(magenta);
@@ -86,6 +91,7 @@ void Game::drawscreen() {
         if (!(m.health > 0) || !drawn(m.a, m.b)) continue;
         if (const int color = kindcolor(m.type); color >= 0) window.setcolor(color);
         const auto [x, y] = corner(m.a, m.b);
+        cliptotile(window, x, y);
         const int px = x + 5;
         const int py = y + 5 + 22 * stackline(menhere(p, m.a, m.b, -1, ""));
         window.text(px, py, m.name + " (" + numtext(m.health) + (m.engaged == 1 ? ") *E*" : ")") + m.status);
@@ -99,12 +105,15 @@ void Game::drawscreen() {
         window.text(px, py, m.name);
     }
 
+    window.unclip();
     window.setcolor(white);
     const int lastitem = std::min(itemcount, tableslots - 1);
     for (int k = 1; k <= lastitem; k++) {
         const ItemRecord& item = Item[k];
         if (!(item.health > 0) || !drawn(item.a, item.b)) continue;
         const auto [x, y] = corner(item.a, item.b);
+        cliptotile(window, x, y);
         window.text(x + 5, y + 55 + 14 * stackline(itemshere(k, item.a, item.b)), "[" + item.name + "]");
     }
+    window.unclip();
 }

@@ -4,10 +4,11 @@
 #include "state/sides.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
+#include "rules/tags.h"
+
+using tags::has;
 
 namespace {
-
-bool has(const std::string& text, const char* tag) { return text.find(tag) != std::string::npos; }
 
 std::string counted(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);

@@ -93,6 +93,9 @@ void Game::drawmirror(const std::string& text) {
     window.setcolor(black);
     const int H = printrow <= 1 ? 100 : 100 + (printrow - 1) * 40;
     window.fillrect(0, 0, W, H);
+    // A cover reaching below the mirror's band took the tops of the board's column letters with it:
+    // the board is drawn again, under the new lines.
+    if (H > 100) drawscreen();
     window.setcolor(white);
 
     const std::vector<size_t> starts = charstarts(text);

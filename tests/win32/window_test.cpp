@@ -1,8 +1,9 @@
 // The Win32 window on its own under Wine: its native controls follow the game's changes, every key
 // goes to the game through the message loop whatever control has the focus (and no control moves
 // by itself), keys the program sent itself are dropped, the pass over pending events leaves keys
-// for the loop, the pause timer ticks, drawing waits for the window's paint, the title keeps any
-// letters, and the text-input dialog hands its keys and typing to the game's dialog reading.
+// for the loop, the pause timer ticks, drawing waits for the window's paint, a clipped text stays
+// in its rectangle, the title keeps any letters, and the text-input dialog hands its keys and
+// typing to the game's dialog reading.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,66 @@ TEST_F(GameWindow, DrawingIsShownOnlyOnceTheWindowPaints) {
     const ULONGLONG deadline = GetTickCount64() + 10000;
     while (shown() != RGB(255, 0, 0) && GetTickCount64() < deadline) window.doevents();
     EXPECT_EQ(shown(), RGB(255, 0, 0));
+}
+
+// The window's picture as shown, from its top-left corner, as 0xBBGGRR pixels row by row.
+std::vector<COLORREF> shownpixels(HWND w, int width, int height) {
+    HDC screen = GetDC(w);
+    HDC copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<COLORREF> out;
+    if (bitmap && bits) {
+        HGDIOBJ before = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        for (int i = 0; i < width * height; i++) {
+            const DWORD p = pixels[i];  // blue, green, red, unused
+            out.push_back(RGB((p >> 16) & 255, (p >> 8) & 255, p & 255));
+        }
+        SelectObject(copy, before);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(copy);
+    ReleaseDC(w, screen);
+    return out;
+}
+
+// A clipped text is drawn only inside its rectangle: a long name on a tile leaves the next tile's
+// pixels as they were.
+TEST_F(GameWindow, AClippedTextLeavesEveryPixelOutsideItsRectangleUntouched) {
+    constexpr int width = 320, height = 60;
+    window.setcolor(0x0000FF);
+    window.fillrect(0, 0, width - 1, height - 1);
+    window.setfont("MS Sans Serif", 8, false);
+    window.setcolor(0xFFFFFF);
+    window.cliptext(11, 11, 109, 49);
+    window.text(15, 20, "Henchman Bartholomew the Unusually Long (16)");
+    window.unclip();
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    std::vector<COLORREF> shown = shownpixels(window.handle(), width, height);
+    while ((shown.empty() || shown[0] != RGB(0, 0, 255)) && GetTickCount64() < deadline) {
+        window.doevents();
+        shown = shownpixels(window.handle(), width, height);
+    }
+    ASSERT_EQ(shown.size(), static_cast<size_t>(width * height));
+    ASSERT_EQ(shown[0], RGB(0, 0, 255));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const bool in = x >= 11 && x <= 109 && y >= 11 && y <= 49;
+            (in ? inside : outside) += shown[static_cast<size_t>(y * width + x)] != RGB(0, 0, 255);
+        }
+    EXPECT_GT(inside, 30);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(GameWindow, TheTitleKeepsAnyLetters) {

@@ -57,6 +57,14 @@ void MemoryWindow::text(int x, int y, const std::string& str) {
     if (drawlimit <= 0) return;
     draw("text " + std::to_string(x) + " " + std::to_string(y) + " " + str);
 }
+void MemoryWindow::cliptext(int x1, int y1, int x2, int y2) {
+    if (drawlimit <= 0 || !recordclips) return;
+    draw("clip " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+         std::to_string(y2));
+}
+void MemoryWindow::unclip() {
+    if (drawlimit > 0 && recordclips) draw("unclip");
+}
 
 void MemoryWindow::boxshown(Focus box, const TextBox& content) {
     if (box == Focus::storylabel) recorder.add("story", content.text);

@@ -26,6 +26,9 @@ public:
     bool ended = false;
     long long clock = 0;  // milliseconds on the window's own clock
     int drawlimit = 4000;  // draw calls kept in `draws`, about; 0 keeps none
+    // The clips are kept in `draws` only when asked for, so that the other draw calls read as they
+    // always have.
+    bool recordclips = false;
 
     void connect(WindowEvents* target) override { events = target; }
     std::string title() const override { return caption; }
@@ -37,6 +40,8 @@ public:
     void fillrect(int x1, int y1, int x2, int y2) override;
     void line(int x1, int y1, int x2, int y2) override;
     void text(int x, int y, const std::string& str) override;
+    void cliptext(int x1, int y1, int x2, int y2) override;
+    void unclip() override;
     void boxshown(Focus box, const TextBox& content) override;
     void boxhidden(Focus) override {}
     void focuschanged(Focus control) override { focused = control; }

@@ -2,6 +2,7 @@
 #include "platform/sdl/canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/sdl/rendered_texts.h"
@@ -33,7 +34,16 @@ SDL_Surface* Canvas::picture() {
 }
 
 void Canvas::text(int x, int y, const std::string& str, TTF_Font* font) {
-    if (!str.empty() && font) note({Step::text, color, x, y, 0, 0, font, str});
+    if (!str.empty() && font) note({Step::text, color, x, y, 0, 0, font, str, clipping, clip});
+}
+
+void Canvas::cliptext(int x1, int y1, int x2, int y2) {
+    // Sizes worked out wide, so that corners far apart cannot overflow.
+    const auto size = [](int a, int b) {
+        return static_cast<int>(std::min<long long>(std::llabs(static_cast<long long>(b) - a) + 1, INT_MAX));
+    };
+    clipping = true;
+    clip = {std::min(x1, x2), std::min(y1, y2), size(x1, x2), size(y1, y2)};
 }
 
 void Canvas::note(Step step) {
@@ -52,6 +62,12 @@ SDL_Rect Canvas::reach(const Step& step) const {
         if (TTF_SizeUTF8(step.font, step.str.c_str(), &w, &h) != 0) return {};
         right = step.x1 + w - 1;
         bottom = step.y1 + std::max(h, TTF_FontHeight(step.font)) - 1;
+        if (step.clipped) {
+            left = std::max(left, step.clip.x);
+            top = std::max(top, step.clip.y);
+            right = static_cast<int>(std::min<long long>(right, static_cast<long long>(step.clip.x) + step.clip.w - 1));
+            bottom = static_cast<int>(std::min<long long>(bottom, static_cast<long long>(step.clip.y) + step.clip.h - 1));
+        }
     }
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -94,7 +110,9 @@ void Canvas::draw() {
         switch (step.kind) {
             case Step::fill: drawfill(step); break;
             case Step::line: drawline(step); break;
-            case Step::text: drawtext(surface, step.x1, step.y1, step.str, step.font, step.color); break;
+            case Step::text:
+                drawtext(surface, step.x1, step.y1, step.str, step.font, step.color, step.clipped ? &step.clip : nullptr);
+                break;
         }
     }
     steps.clear();
@@ -147,12 +165,15 @@ void Canvas::drawline(const Step& step) {
     SDL_UnlockSurface(surface);
 }
 
-int drawtext(SDL_Surface* target, int x, int y, const std::string& str, TTF_Font* font, int rgb) {
+int drawtext(SDL_Surface* target, int x, int y, const std::string& str, TTF_Font* font, int rgb,
+             const SDL_Rect* clip) {
     if (!target) return 0;
     SDL_Surface* glyphs = renderedtext(font, str, rgb);
     if (!glyphs) return 0;
     SDL_Rect place{x, y, glyphs->w, glyphs->h};
+    if (clip) SDL_SetClipRect(target, clip);
     SDL_BlitSurface(glyphs, nullptr, target, &place);
+    if (clip) SDL_SetClipRect(target, nullptr);
     return glyphs->w;
 }
 

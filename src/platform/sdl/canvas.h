@@ -25,10 +25,13 @@ public:
     // reaches the voice before its mirror is rendered. A font must outlive the canvas's next picture.
     void setcolor(int rgb) { color = rgb & 0xFFFFFF; }
     // Corners included, in either order.
-    void fillrect(int x1, int y1, int x2, int y2) { note({Step::fill, color, x1, y1, x2, y2, nullptr, {}}); }
-    void line(int x1, int y1, int x2, int y2) { note({Step::line, color, x1, y1, x2, y2, nullptr, {}}); }
+    void fillrect(int x1, int y1, int x2, int y2) { note({Step::fill, color, x1, y1, x2, y2, nullptr, {}, false, {}}); }
+    void line(int x1, int y1, int x2, int y2) { note({Step::line, color, x1, y1, x2, y2, nullptr, {}, false, {}}); }
     // The text with its top-left corner at (x, y), in the drawing colour.
     void text(int x, int y, const std::string& str, TTF_Font* font);
+    // Texts from now on show only inside this rectangle, corners included, in either order.
+    void cliptext(int x1, int y1, int x2, int y2);
+    void unclip() { clipping = false; }
 
 private:
     struct Step {
@@ -37,9 +40,13 @@ private:
         int x1, y1, x2, y2;
         TTF_Font* font;
         std::string str;
+        bool clipped = false;  // a text shown only inside `clip`
+        SDL_Rect clip{};
     };
     SDL_Surface* surface = nullptr;
     int color = 0xFFFFFF;
+    bool clipping = false;
+    SDL_Rect clip{};
     std::vector<Step> steps;  // drawn in order when the picture is asked for
     void note(Step step);
     void draw();
@@ -49,7 +56,8 @@ private:
     void plot(int x, int y, Uint32 pixel);
 };
 
-// Draws a text on any surface; returns its width in pixels.
-int drawtext(SDL_Surface* target, int x, int y, const std::string& str, TTF_Font* font, int rgb);
+// Draws a text on any surface, only inside `clip` when one is given; returns its width in pixels.
+int drawtext(SDL_Surface* target, int x, int y, const std::string& str, TTF_Font* font, int rgb,
+             const SDL_Rect* clip = nullptr);
 // The width of a text in a font, in pixels.
 int textwidth(TTF_Font* font, const std::string& str);

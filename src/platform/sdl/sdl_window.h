@@ -38,6 +38,8 @@ public:
     void fillrect(int x1, int y1, int x2, int y2) override { canvas.fillrect(x1, y1, x2, y2); }
     void line(int x1, int y1, int x2, int y2) override { canvas.line(x1, y1, x2, y2); }
     void text(int x, int y, const std::string& str) override { canvas.text(x, y, str, font); }
+    void cliptext(int x1, int y1, int x2, int y2) override { canvas.cliptext(x1, y1, x2, y2); }
+    void unclip() override { canvas.unclip(); }
     void boxshown(Focus box, const TextBox& content) override;
     void boxhidden(Focus box) override;
     void focuschanged(Focus control) override;

@@ -205,10 +205,19 @@ void Win32Window::note(Step step) {
     changed();
 }
 
-void Win32Window::fillrect(int x1, int y1, int x2, int y2) { note({Step::fill, color, x1, y1, x2, y2, nullptr, {}}); }
-void Win32Window::line(int x1, int y1, int x2, int y2) { note({Step::line, color, x1, y1, x2, y2, nullptr, {}}); }
+void Win32Window::fillrect(int x1, int y1, int x2, int y2) {
+    note({Step::fill, color, x1, y1, x2, y2, nullptr, {}, false, {}});
+}
+void Win32Window::line(int x1, int y1, int x2, int y2) {
+    note({Step::line, color, x1, y1, x2, y2, nullptr, {}, false, {}});
+}
 void Win32Window::text(int x, int y, const std::string& str) {
-    if (!str.empty() && font) note({Step::text, color, x, y, 0, 0, font, widen(str)});
+    if (!str.empty() && font) note({Step::text, color, x, y, 0, 0, font, widen(str), clipping, clip});
+}
+void Win32Window::cliptext(int x1, int y1, int x2, int y2) {
+    // Corners included: the system's rectangle ends one past them.
+    clipping = true;
+    clip = RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
 }
 
 void Win32Window::draw() {
@@ -237,7 +246,8 @@ void Win32Window::draw() {
             case Step::text: {
                 HGDIOBJ before = SelectObject(canvas, step.font);
                 SetTextColor(canvas, colorref(step.color));
-                TextOutW(canvas, step.x1, step.y1, step.str.c_str(), static_cast<int>(step.str.size()));
+                ExtTextOutW(canvas, step.x1, step.y1, step.clipped ? ETO_CLIPPED : 0, step.clipped ? &step.clip : nullptr,
+                            step.str.c_str(), static_cast<UINT>(step.str.size()), nullptr);
                 SelectObject(canvas, before);
                 break;
             }

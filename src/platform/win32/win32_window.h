@@ -36,6 +36,8 @@ public:
     void fillrect(int x1, int y1, int x2, int y2) override;
     void line(int x1, int y1, int x2, int y2) override;
     void text(int x, int y, const std::string& str) override;
+    void cliptext(int x1, int y1, int x2, int y2) override;
+    void unclip() override { clipping = false; }
     void boxshown(Focus box, const TextBox& content) override;
     void boxhidden(Focus box) override;
     void focuschanged(Focus control) override;
@@ -84,7 +86,11 @@ private:
         int x1, y1, x2, y2;
         HFONT font;
         std::wstring str;
+        bool clipped = false;  // a text shown only inside `clip`
+        RECT clip{};
     };
+    bool clipping = false;
+    RECT clip{};
     std::vector<Step> steps;
     void note(Step step);
     void draw();
