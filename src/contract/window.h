@@ -40,6 +40,9 @@ public:
     // A text that the window's own controls read aloud (a focused text box, a dialog): spoken
     // through the chosen speech channel, but neither recorded in the history nor mirrored.
     virtual void readaloud(const std::string&) {}
+    // True when a key-down would move the reading of the focused text box (and not of the help):
+    // where a screen reader reads the box itself, the front end hands such a key to the box.
+    virtual bool boxreadingkey(int) const { return false; }
     // A failure of the window's own that belongs in the debug log.
     virtual void windowlog(const std::string&) {}
     // False while the game's last sentence is still to be heard (it was not the empty text that
@@ -100,6 +103,9 @@ public:
     // Injects one key event into the system (the title reader's keystroke); true when the event
     // will come back to this window as a key event, which the game then drops as its own.
     virtual bool injectkey(int keycode, bool up) = 0;
+    // True while a screen reader runs that reads the window's own controls (a focused text box, a
+    // dialog, the typing in it): the game then leaves that reading to it.
+    virtual bool screenreaderreads() const { return false; }
     // Milliseconds on the clock that the window stamps its key events with.
     virtual long long milliseconds() const { return 0; }
     // Shows the window, once the load event has run.
