@@ -1,5 +1,7 @@
-// The Win32 main window: its native controls following the game's changes, the drawing surface kept
-// in a bitmap, the key preview in the message loop, the pause timer and the window's own events.
+// The Win32 main window: its native controls following the game's changes (each list and box named
+// by a hidden label), the drawing surface kept in a bitmap, the key preview in the message loop
+// (which leaves a focused box's reading keys to the box while a screen reader runs), the pause
+// timer and the window's own events.
 #include "platform/win32/win32_window.h"
 
 #include <algorithm>
