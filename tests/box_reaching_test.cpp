@@ -123,7 +123,9 @@ TEST(BoxReading, each_front_ends_way_decides_whether_the_voice_says_the_line) {
         w.game.speechmode = c.channel;
         w.game.jawsstate = 1;
         w.game.readaloud("A line.");
-        EXPECT_EQ(w.recorder.lines, std::vector<std::string>{"read: A line."});  // the transcript has it always
+        // The transcript has what is handed on; a screen reader that reads the controls gets nothing.
+        const bool handed = c.way != Reading::natively;
+        EXPECT_EQ(w.recorder.lines, handed ? std::vector<std::string>{"read: A line."} : std::vector<std::string>{});
         EXPECT_EQ(w.voice.spoken, c.voiced ? std::vector<std::string>{"A line."} : std::vector<std::string>{})
             << static_cast<int>(c.way) << " " << c.channel;
         EXPECT_TRUE(w.screenreader.said.empty());
@@ -201,29 +203,38 @@ TEST(ClosingStory, its_first_paragraph_is_read_after_the_victory_word) {
 }
 
 TEST(ClosingStory, the_voice_hears_the_victory_word_before_the_first_paragraph) {
-    WayGame w;
-    Game& g = w.game;
-    g.mobcount = 1;
-    g.Mob[1].name = "Ann";
-    g.Mob[1].aliance = 1;
-    g.Mob[1].health = 8;
-    g.mission = 0;
-    g.lookmode = 0;
-    g.menu = 3;
-    g.showbox(g.Summarylabel, true);
-    g.setfocus(Focus::Summarylabel);
-    w.voice.spoken.clear();
-    g.keypress(13, 0);  // Enter closes the log: no enemy is left
-    ASSERT_FALSE(w.voice.spoken.empty());
-    const std::string last = w.voice.spoken.back();
-    EXPECT_EQ(last.rfind("Victory.  ", 0), 0u) << last;
-    EXPECT_GT(last.size(), std::string("Victory.  ").size());
-    EXPECT_EQ(g.focus, Focus::storylabel);
-    // The transcript reads the paragraph alone, after the word.
-    const auto read = w.recorder.lines;
-    const auto said = std::find(read.begin(), read.end(), "say: Victory.");
-    ASSERT_NE(said, read.end());
-    ASSERT_NE(std::find(said, read.end(), "read: " + last.substr(10)), read.end());
+    for (const int channel : {0, 1}) {
+        WayGame w;
+        Game& g = w.game;
+        g.speechmode = channel;
+        g.mobcount = 1;
+        g.Mob[1].name = "Ann";
+        g.Mob[1].aliance = 1;
+        g.Mob[1].health = 8;
+        g.mission = 0;
+        g.lookmode = 0;
+        g.menu = 3;
+        g.showbox(g.Summarylabel, true);
+        g.setfocus(Focus::Summarylabel);
+        w.voice.spoken.clear();
+        g.keypress(13, 0);  // Enter closes the log: no enemy is left
+        ASSERT_FALSE(w.voice.spoken.empty());
+        const std::string last = w.voice.spoken.back();
+        EXPECT_EQ(g.focus, Focus::storylabel);
+        const auto read = w.recorder.lines;
+        const auto said = std::find(read.begin(), read.end(), "say: Victory.");
+        ASSERT_NE(said, read.end());
+        if (channel == 0) {
+            EXPECT_EQ(last.rfind("Victory.  ", 0), 0u) << last;
+            EXPECT_GT(last.size(), std::string("Victory.  ").size());
+            // The transcript reads the paragraph alone, after the word.
+            ASSERT_NE(std::find(said, read.end(), "read: " + last.substr(10)), read.end());
+        } else {
+            // The word went to the title: the voice reads the paragraph alone, and says the word not twice.
+            EXPECT_EQ(last.find("Victory."), std::string::npos) << last;
+            ASSERT_NE(std::find(said, read.end(), "read: " + last), read.end());
+        }
+    }
 }
 
 // F1 names the keys of the front end in use: the terminal's F2 to F5 where a window has Shift+Enter,

@@ -40,6 +40,9 @@ public:
     // A text that the window's own controls read aloud (a focused text box, a dialog): handed on
     // as the front end's `Window::reading` says, never recorded, mirrored or put in the title.
     virtual void readaloud(const std::string&) {}
+    // True when a key-down would move the reading of the focused text box (and not of the help):
+    // where a screen reader reads the box itself, the front end hands such a key to the box.
+    virtual bool boxreadingkey(int) const { return false; }
     // A failure of the window's own that belongs in the debug log.
     virtual void windowlog(const std::string&) {}
     // True when `text` is the game's last sentence and still to be heard.
@@ -62,13 +65,14 @@ private:
     std::string typed;
 };
 
-// Who brings the text that a box or dialog reads to the player; the transcript has it in any case,
-// and it never goes into the title, the history or the mirror.
+// Who brings the text that a box or dialog reads to the player; the transcript has it whenever it is
+// handed on, and it never goes into the title, the history or the mirror.
 enum class Reading {
     voice,     // the voice says it, whatever the channel: nothing else reads the front end's boxes
     printed,   // the voice on the voice channel; on the other channels the player's own screen
                // reader reads the line the front end prints (the terminal)
-    natively,  // a running screen reader reads the native controls itself: the game says nothing
+    natively,  // a running screen reader reads the native controls itself: the game hands on
+               // nothing (but the help, which is no control, goes to the voice)
 };
 
 class Window : public ControlWatcher {

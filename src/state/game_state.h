@@ -258,6 +258,7 @@ public:
     // A key event that the game injected itself and the window hands back: dropped.
     bool ownkey(int keycode, bool up, long long at) override;
     int readingline(Focus box) const override;
+    bool boxreadingkey(int keycode) const override;  // frontend/native_reading.cpp
     BoxReading storyreading, logreading;
     bool firstlinewaiting = false;
     // The game's sentence after which the box's first line is read all the same (the victory word

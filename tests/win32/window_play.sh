@@ -4,8 +4,11 @@
 # its option list, the direction dialog, the end of turn and the turn's log box with the line read
 # marked; the voice is the stand-in registered over SAPI's class, and sound goes to a file. Then the
 # title reader's channel: the title follows every sentence, and the Control+Shift+T that the
-# program sends itself is dropped instead of being taken for the player's keys. Without a sound
-# device, the message box and the end. At another DPI, the controls' places.
+# program sends itself is dropped instead of being taken for the player's keys. With the system's
+# flag that a screen reader runs (which the probe sets, as a screen reader sets it when it starts):
+# the game reads nothing of its boxes and dialogs itself while the reading keys move the boxes'
+# own carets, and every list and box has its name. Without a sound device, the message box and the
+# end. At another DPI, the controls' places.
 # Runs inside tools/win32-xvfb --run, which gives it a display and ends Wine afterwards.
 # Usage: window_play.sh EMULATOR PROGRAM.exe PROBE.exe STANDINS.dll SOUNDS_DIR
 set -uo pipefail
@@ -14,6 +17,7 @@ work=$(mktemp -d)
 game=
 finish() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
+  "$runner" "$probe" screenreader 0 </dev/null >/dev/null 2>&1
   rm -rf "$work"
 }
 trap finish EXIT
@@ -84,6 +88,7 @@ setdpi() { "$runner" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DW
 
 mkdir -p "$work/dir"
 setdpi 96
+"$runner" "$probe" screenreader 0 </dev/null >/dev/null 2>&1 || fail "the probe could not clear the screen reader's flag"
 cp -r "$sounds" "$work/dir/sounds"
 
 # 1. The voice's channel: the welcome reaches the stand-in voice, the title stays "Vantrel".
@@ -165,7 +170,63 @@ countis "" 0 || fail "a key the program sent itself silenced the voice"
 key ctrl; waitfor "the player's Control silences the voice" countis "" 1
 quit
 
-# 3. No sound device at all: the message box says so, and closing it ends the program.
+# 3. A screen reader runs (here on the JAWS channel, through the stand-in): it reads the focused
+# boxes and the dialog itself, so the game reads nothing of them, while the reading keys reach the
+# boxes and move their carets. The game still speaks its own sentences and reads its help.
+printf ' 3 \r\n 2 \r\n 0 \r\n' >"$work/dir/progress.ini"
+"$runner" "$probe" screenreader 1 </dev/null >/dev/null 2>&1 || fail "the probe could not set the screen reader's flag"
+: >"$work/voice.log"
+start
+sayto() { grep -qxF -- "SayString($1, 0)" "$work/voice.log" 2>/dev/null; }
+waitfor "the welcome reaches the screen reader" sayto "$welcome"
+# Every list and box is named by its label, as the window's order gives it; the accessibility
+# interface gives the boxes those names (Wine gives a list box none).
+for named in "list1 Message log" "list2 Options" "list3 Enemy plans" "Summarylabel Turn log" "storylabel Story"; do
+  control=${named%% *} name=${named#* }
+  is "$control.label" "$name" || fail "$control is not labelled \"$name\": $(field "$control.label")"
+  accessible=$(field "$control.name")
+  [ -z "$accessible" ] || [ "$accessible" = "$name" ] || fail "$control's accessible name is \"$accessible\""
+done
+is Summarylabel.name "Turn log" && is storylabel.name "Story" || fail "the boxes' accessible names"
+story="Batman and Ironman storm into a pool hall, where several key figures in the mob have gathered.  Take them down.  Press Escape to continue."
+key Down; waitfor "Down speaks the first entry" sayto "Start new game"
+key Down; waitfor "Down speaks the test mission" said "Test mission where you control 2 established heroes against many foes."
+key Return
+waitfor "the story box shows" is storylabel.visible 1
+waitfor "the story box has the focus" is focus 105
+is storylabel.name "Story" || fail "the shown story box lost its name"
+key Down; waitfor "Down moves the story box's caret" eval '[ "$(field storylabel.caret)" -gt 0 ]'
+# The box's opening is over once Down has been handled: the game has read nothing of it, nor marked
+# a line of its own; the caret is the box's.
+! sayto "$story" || fail "the game read the story box itself"
+is storylabel.marked "" || fail "the game marked the line it reads: $(field storylabel.marked)"
+# The help is no control: the game reads it itself.
+closings=$(grep -c '^sound: /sounds/Menu/previous.wav$' "$work/said.txt")
+key F1; waitfor "F1 reads the help" grep -qF "SayString(Story box: " "$work/voice.log"
+key Escape
+waitfor "Escape closes the help, not the box" eval '[ "$(grep -c "^sound: /sounds/Menu/previous.wav$" "$work/said.txt")" -gt "$closings" ]'
+is storylabel.visible 1 || fail "Escape closed the story box with the help"
+key Escape; waitfor "Escape closes the story box" is storylabel.visible 0
+key space; waitfor "Space selects Batman" sayto "Batman selected at location B 5."
+key Down; waitfor "Down selects Move" is list2.selected 0
+prompt="Enter N S E W to choose your direction, or leave blank to cancel."
+key Return; waitfor "Enter on Move opens the direction dialog" is dialog "Choose direction"
+is dialog.name "$prompt" || fail "the dialog's field is not named by its prompt: $(field dialog.name)"
+key w; waitfor "the typed letter shows in the dialog" is dialog.typed w
+key Return; waitfor "Batman moves" sayto "Batman moves to the West."
+key shift+e; waitfor "the turn's log shows" is Summarylabel.visible 1
+waitfor "the log box has the focus" is focus 104
+key Down; waitfor "Down moves the log box's caret" eval '[ "$(field Summarylabel.caret)" -gt 0 ]'
+is Summarylabel.marked "" || fail "the game marked the log's line it reads: $(field Summarylabel.marked)"
+key Escape; waitfor "Escape closes the log box" is Summarylabel.visible 0
+quit
+# Nothing of the boxes or the dialog was read by the game: only the help's line.
+! sayto "$prompt" || fail "the game read the dialog's prompt itself"
+! sayto w || fail "the game echoed the typed letter itself"
+grep '^read: ' "$work/said.txt" | grep -vq '^read: Story box: ' && fail "the game read a box or dialog: $(grep '^read: ' "$work/said.txt")"
+"$runner" "$probe" screenreader 0 </dev/null >/dev/null 2>&1 || fail "the probe could not clear the screen reader's flag"
+
+# 4. No sound device at all: the message box says so, and closing it ends the program.
 printf 'pcm.!default { type hw card 97 }\n' >"$work/nosound.conf"
 ALSA_CONFIG_PATH=$work/nosound.conf "$runner" "$program" --dir "$work/dir" --seed 5 </dev/null >/dev/null 2>&1 &
 game=$!
@@ -176,11 +237,11 @@ box=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n1)
 [ -n "$box" ] && xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
 ends "closing the message box did not end the program"
-# 4. At 144 dots an inch the controls are half as large again.
+# 5. At 144 dots an inch the controls are half as large again.
 setdpi 144
 rm -f "$work/dir/progress.ini"
 start
 is list1.place 864,24,1046,377 && is list2.place 864,408,278,494 || fail "the lists at 144 dots an inch"
 quit
 setdpi 96
-echo "the window plays the test mission with real keys, and drops its own keystroke; without sound it ends at its message; its controls follow the DPI"
+echo "the window plays the test mission with real keys, and drops its own keystroke; with a screen reader it leaves the boxes and dialogs to it; without sound it ends at its message; its controls follow the DPI"

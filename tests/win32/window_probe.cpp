@@ -1,10 +1,15 @@
 // Reads back the game's window from outside, as a screen reader would: its title, the control
-// that has the focus, every list box's lines and selected line, the text boxes and the buttons.
-// Prints one "name=value" line each (UTF-8; a box's line breaks as "|"), or exits 1 when there is
-// no game window. With "message", reads the text of an open message box titled "Vantrel" instead.
+// that has the focus, every list box's lines and selected line, the text boxes with their caret,
+// the buttons, and the name of each list and box through the accessibility interface and through
+// the label before it in the window's order. Prints one "name=value" line each (UTF-8; a box's
+// line breaks as "|"), or exits 1 when there is no game window. With "message", reads the text of
+// an open message box titled "Vantrel" instead; with "screenreader 1" or "screenreader 0", sets the
+// system's flag that a screen reader is running, as a screen reader sets it when it starts.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -36,6 +41,45 @@ std::string oneline(const std::wstring& text) {
 
 void print(const std::string& name, const std::string& value) { std::printf("%s=%s\n", name.c_str(), value.c_str()); }
 
+// The text of the static control just before a control in its window's order, which labels it
+// (empty when the window before it is no static control).
+std::string labelof(HWND control) {
+    HWND before = GetWindow(control, GW_HWNDPREV);
+    wchar_t kind[64] = {};
+    if (!before || !GetClassNameW(before, kind, 64) || lstrcmpiW(kind, L"Static") != 0) return {};
+    return utf8(textof(before));
+}
+
+// The control's name as the system's accessibility interface gives it to a screen reader (oleacc,
+// loaded when first needed); empty where it gives none.
+std::string accessiblename(HWND control) {
+    using Finder = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+    static Finder find = [] {
+        HMODULE library = LoadLibraryW(L"oleacc.dll");
+        return library ? reinterpret_cast<Finder>(reinterpret_cast<void*>(GetProcAddress(library, "AccessibleObjectFromWindow")))
+                       : nullptr;
+    }();
+    IAccessible* object = nullptr;
+    if (!find || FAILED(find(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+        !object)
+        return {};
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result;
+    if (object->get_accName(self, &name) == S_OK && name) result = utf8(name);
+    SysFreeString(name);
+    object->Release();
+    return result;
+}
+
+void printnames(const std::string& control, HWND window) {
+    print(control + ".label", labelof(window));
+    print(control + ".name", accessiblename(window));
+}
+
 BOOL CALLBACK messagebox(HWND window, LPARAM found) {
     wchar_t kind[64] = {};
     GetClassNameW(window, kind, 64);
@@ -49,6 +93,11 @@ BOOL CALLBACK messagebox(HWND window, LPARAM found) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "screenreader") {
+        const BOOL on = std::atoi(argv[2]) != 0;
+        return SystemParametersInfoW(SPI_SETSCREENREADER, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE) ? 0 : 1;
+    }
+    CoInitialize(nullptr);
     if (argc > 1 && std::string(argv[1]) == "message") {
         HWND box = nullptr;
         EnumWindows(messagebox, reinterpret_cast<LPARAM>(&box));
@@ -80,6 +129,7 @@ int main(int argc, char** argv) {
         print(name + ".place", std::to_string(place.left) + "," + std::to_string(place.top) + "," +
                                    std::to_string(place.right - place.left) + "," + std::to_string(place.bottom - place.top));
         print(name + ".selected", std::to_string(static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0))));
+        printnames(name, list);
         for (int i = 0; i < count; i++) {
             const int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
             std::wstring line(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
@@ -99,11 +149,17 @@ int main(int argc, char** argv) {
         SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
         const std::wstring all = textof(box);
         print(std::string(boxes[i]) + ".marked", from < to && to <= all.size() ? oneline(all.substr(from, to - from)) : "");
+        // Where the box's caret is: the character it stands before.
+        print(std::string(boxes[i]) + ".caret", std::to_string(to));
+        printnames(boxes[i], box);
     }
     // The text-input dialog, while it is open: its title and the typed line.
     HWND dialog = FindWindowW(L"VantrelInput", nullptr);
     print("dialog", dialog && IsWindowVisible(dialog) ? utf8(textof(dialog)) : std::string());
-    if (dialog) print("dialog.typed", utf8(textof(GetDlgItem(dialog, 100))));
+    if (dialog) {
+        print("dialog.typed", utf8(textof(GetDlgItem(dialog, 100))));
+        print("dialog.name", accessiblename(GetDlgItem(dialog, 100)));
+    }
     for (int id = 201; id <= 203; id++) {
         HWND button = GetDlgItem(game, id);
         if (button) print("Command" + std::to_string(id - 200), utf8(textof(button)));

@@ -2,8 +2,9 @@
 // goes to the game through the message loop whatever control has the focus (and no control moves
 // by itself), keys the program sent itself are dropped, the pass over pending events leaves keys
 // for the loop, the pause timer ticks, drawing waits for the window's paint, a clipped text stays
-// in its rectangle, the title keeps any letters, and the text-input dialog hands its keys and
-// typing to the game's dialog reading.
+// in its rectangle, the title keeps any letters, the text-input dialog hands its keys and typing to
+// the game's dialog reading, each list and box is named by a hidden label before it, and a running
+// screen reader gets a focused box's reading keys through the box itself.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,37 @@ public:
     void repaint() override {}
     void activate() override {}
     void readaloud(const std::string& text) override { read.push_back(text); }
+    bool boxreads = false;  // the focused box reads with the arrows, as the game says
+    bool boxreadingkey(int keycode) const override { return boxreads && (keycode == VK_DOWN || keycode == VK_UP); }
 };
+
+// The system's flag that a screen reader runs, set for this process while it lives.
+class ScreenReaderRunning {
+public:
+    explicit ScreenReaderRunning(bool on) { SystemParametersInfoW(SPI_SETSCREENREADER, on, nullptr, 0); }
+    ~ScreenReaderRunning() { SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0); }
+    ScreenReaderRunning(const ScreenReaderRunning&) = delete;
+    ScreenReaderRunning& operator=(const ScreenReaderRunning&) = delete;
+};
+
+// The static text just before a control in the window's order, which a screen reader names it by.
+std::wstring labelof(HWND control) {
+    HWND before = GetWindow(control, GW_HWNDPREV);
+    wchar_t kind[64] = {};
+    if (!before || !GetClassNameW(before, kind, 64) || lstrcmpiW(kind, L"Static") != 0) return L"(no label)";
+    if (IsWindowVisible(before)) return L"(a label that shows)";
+    const int length = GetWindowTextLengthW(before);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(before, text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+DWORD caretof(HWND box) {
+    DWORD from = 0, to = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    return to;
+}
 
 std::wstring textof(HWND control) {
     const int length = GetWindowTextLengthW(control);
@@ -241,6 +272,57 @@ TEST_F(GameWindow, TheTextInputDialogHandsItsTypingToTheGame) {
     EXPECT_EQ(window.inputbox("Enter N S E W to choose your direction.", "Choose direction"), "w");
     EXPECT_EQ(events.read, (std::vector<std::string>{"Enter N S E W to choose your direction.", "w"}));
     EXPECT_TRUE(events.keys.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWindow, EachListAndBoxIsNamedByAHiddenLabelJustBeforeIt) {
+    const std::vector<std::pair<int, std::wstring>> names = {{Win32Window::firstlist, L"Message log"},
+                                                             {Win32Window::firstlist + 1, L"Options"},
+                                                             {Win32Window::firstlist + 2, L"Enemy plans"},
+                                                             {Win32Window::firstbox, L"Turn log"},
+                                                             {Win32Window::firstbox + 1, L"Story"}};
+    for (const auto& [id, name] : names) EXPECT_EQ(labelof(GetDlgItem(window.handle(), id)), name) << id;
+    // A box shown on top of the other controls keeps its label just before it.
+    TextBox story;
+    for (Focus box : {Focus::storylabel, Focus::Summarylabel}) {
+        window.boxshown(box, story);
+        const int id = box == Focus::storylabel ? Win32Window::firstbox + 1 : Win32Window::firstbox;
+        EXPECT_EQ(labelof(GetDlgItem(window.handle(), id)), box == Focus::storylabel ? L"Story" : L"Turn log");
+        window.boxhidden(box);
+    }
+}
+
+// With a screen reader, the focused box's reading keys go to the box itself, whose caret moves, and
+// not to the game; without one, the game has them and the box's caret stays.
+TEST_F(GameWindow, AScreenReaderGetsTheBoxsReadingKeysThroughTheBoxItself) {
+    for (const bool running : {false, true}) {
+        ScreenReaderRunning reader(running);
+        ASSERT_EQ(window.screenreaderreads(), running);
+        events.keys.clear();
+        events.boxreads = true;
+        TextBox story;
+        story.text.watch(&window, Control::storylabel);
+        story.text = "Night falls.\r\n\r\nThree punks wait.";
+        window.boxshown(Focus::storylabel, story);
+        window.focuschanged(Focus::storylabel);
+        HWND box = GetDlgItem(window.handle(), Win32Window::firstbox + 1);
+        ASSERT_EQ(GetFocus(), box);
+        EXPECT_EQ(caretof(box), 0u);
+        PostMessageW(box, WM_KEYDOWN, VK_DOWN, 1);
+        PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 1);  // not a reading key: the game's either way
+        stepuntil(running ? 1 : 2);
+        const std::vector<std::pair<int, int>> gamekeys =
+            running ? std::vector<std::pair<int, int>>{{VK_ESCAPE, 0}}
+                    : std::vector<std::pair<int, int>>{{VK_DOWN, 0}, {VK_ESCAPE, 0}};
+        EXPECT_EQ(events.keys, gamekeys) << running;
+        if (running) EXPECT_GT(caretof(box), 0u);
+        else EXPECT_EQ(caretof(box), 0u);
+        window.boxhidden(Focus::storylabel);
+        window.focuschanged(Focus::window);
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ function(vantrel_win32_backend_tests)
   # The program itself in its window, played with real keys and read back through its controls by a
   # probe of ours, in a prefix of its own with the stand-ins registered in it.
   add_executable(vantrel_win32_probe ${tests}/window_probe.cpp)
-  target_link_libraries(vantrel_win32_probe PRIVATE user32)
+  target_link_libraries(vantrel_win32_probe PRIVATE user32 ole32 oleaut32 uuid)
   add_test(NAME win32_window_plays
     COMMAND ${PROJECT_SOURCE_DIR}/tools/win32-xvfb --run ${CMAKE_CROSSCOMPILING_EMULATOR}
       ${tests}/window_play.sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vantrel>

@@ -1,5 +1,7 @@
-// The Win32 main window: its native controls following the game's changes, the drawing surface kept
-// in a bitmap, the key preview in the message loop, the pause timer and the window's own events.
+// The Win32 main window: its native controls following the game's changes (each list and box named
+// by a hidden label), the drawing surface kept in a bitmap, the key preview in the message loop
+// (which leaves a focused box's reading keys to the box while a screen reader runs), the pause
+// timer and the window's own events.
 #include "platform/win32/win32_window.h"
 
 #include <algorithm>
@@ -106,21 +108,28 @@ bool Win32Window::open(std::string& error) {
     boxfont = CreateFontW(-MulDiv(24, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
     const auto child = [&](const wchar_t* kind, const wchar_t* text, DWORD more, const int place[4], int id) {
-        return CreateWindowExW(kind == std::wstring(L"BUTTON") ? 0 : WS_EX_CLIENTEDGE, kind, text,
-                               WS_CHILD | more, pixels(place[0]), pixels(place[1]), pixels(place[2]),
-                               pixels(place[3]), main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                               nullptr);
+        const bool plain = kind == std::wstring(L"BUTTON") || kind == std::wstring(L"STATIC");
+        return CreateWindowExW(plain ? 0 : WS_EX_CLIENTEDGE, kind, text, WS_CHILD | more, pixels(place[0]),
+                               pixels(place[1]), pixels(place[2]), pixels(place[3]), main,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
+    // A list or text box has no name of its own: a screen reader takes it from the static text just
+    // before it in the window's order. The labels stay hidden, so the board shows through.
+    HWND listlabels[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < 3; i++) {
+        listlabels[i] = child(L"STATIC", listnames[i], SS_LEFT, listplaces[i], -1);
         lists[i] = child(L"LISTBOX", L"", WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY, listplaces[i],
                          firstlist + i);
         buttons[i] = child(L"BUTTON", L"", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, buttonplaces[i], firstbutton + i);
     }
     // Both boxes start hidden where the window's activation puts them: over the whole area.
     const int whole[4] = {0, 0, clienttwips[0], clienttwips[1]};
-    for (int i = 0; i < 2; i++)
+    for (int i = 0; i < 2; i++) {
+        boxlabels[i] = child(L"STATIC", boxnames[i], SS_LEFT, whole, -1);
         boxes[i] = child(L"EDIT", L"Text1", WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, whole, firstbox + i);
-    for (HWND control : {lists[0], lists[1], lists[2], buttons[0], buttons[1], buttons[2], boxes[0], boxes[1]}) {
+    }
+    for (HWND control : {listlabels[0], lists[0], listlabels[1], lists[1], listlabels[2], lists[2], buttons[0],
+                         buttons[1], buttons[2], boxlabels[0], boxes[0], boxlabels[1], boxes[1]}) {
         if (!control) {
             error = "no control: " + describefailure(HRESULT_FROM_WIN32(GetLastError()));
             return false;
@@ -334,7 +343,12 @@ void Win32Window::boxshown(Focus which, const TextBox& content) {
     shown[boxnumber(which)] = &content;
     const int w = content.width > 0 ? content.width : canvaswidth, h = content.height > 0 ? content.height : canvasheight;
     MoveWindow(box, content.left, content.top, w, h, FALSE);
+    // On top of the other controls, its label still just before it, which names it.
     SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(boxlabels[boxnumber(which)], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // It opens at its top, where a screen reader starts reading.
+    SendMessageW(box, EM_SETSEL, 0, 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
     ShowWindow(box, SW_SHOW);
     givefocus();
 }
@@ -356,6 +370,7 @@ void Win32Window::focuschanged(Focus control) {
 // reader's review follow it.
 void Win32Window::markreadingline() {
     if (!events || (focus != Focus::storylabel && focus != Focus::Summarylabel)) return;
+    if (screenreaderreads()) return;  // the box's caret is its own, moved by the reading keys
     const int wanted = events->readingline(focus);
     HWND box = boxes[boxnumber(focus)];
     if (wanted < 0 || !box) return;
@@ -406,6 +421,15 @@ bool Win32Window::handlekey(const MSG& msg) {
     // Key preview: every key goes to the game's handlers, whichever control has the focus; the
     // controls' own key handling would move their selection behind the game's back.
     if (!events) return true;
+    // A screen reader reads a focused box itself: its reading keys move the box's own caret, which
+    // the screen reader follows, and the game reads nothing.
+    if (msg.message == WM_KEYDOWN && msg.hwnd == controlof(focus) &&
+        (focus == Focus::storylabel || focus == Focus::Summarylabel) &&
+        events->boxreadingkey(static_cast<int>(msg.wParam)) && screenreaderreads()) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        return true;
+    }
     int shift = 0;
     if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
     if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
@@ -520,6 +544,11 @@ void Win32Window::doevents() {
     }
     // A pause waits here in small steps rather than spinning.
     if (!handled && timerenabled && timerinterval > 0) Sleep(1);
+}
+
+bool Win32Window::screenreaderreads() const {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
 bool Win32Window::injectkey(int keycode, bool up) {

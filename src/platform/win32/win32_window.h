@@ -46,6 +46,10 @@ public:
     void doevents() override;
     void settimer(bool enabled, int interval) override;
     bool injectkey(int keycode, bool up) override;
+    // The system's own flag, which a running screen reader sets: it then reads the boxes, the
+    // dialog and the typing in it itself.
+    bool screenreaderreads() const;
+    Reading reading() const override { return screenreaderreads() ? Reading::natively : Reading::voice; }
     long long milliseconds() const override { return static_cast<long long>(GetTickCount64()); }
     void endprogram() override { ended = true; }
     void listchanged(Control control, const ListBox& list, ListChange change) override;
@@ -57,12 +61,16 @@ public:
 
     // Control identifiers of the child windows, which the tests also find them by.
     static constexpr int firstlist = 101, firstbox = 104, firstbutton = 201;
+    // The names a screen reader gives the lists and boxes: hidden labels just before each.
+    static constexpr const wchar_t* listnames[3] = {L"Message log", L"Options", L"Enemy plans"};
+    static constexpr const wchar_t* boxnames[2] = {L"Turn log", L"Story"};
 
 private:
     HWND main = nullptr;
     HWND lists[3] = {nullptr, nullptr, nullptr};
     HWND boxes[2] = {nullptr, nullptr};  // Summarylabel, storylabel
     HWND buttons[3] = {nullptr, nullptr, nullptr};
+    HWND boxlabels[2] = {nullptr, nullptr};
     int selectedline[3] = {-1, -1, -1};  // each list's line selected by the game
     const TextBox* shown[2] = {nullptr, nullptr};  // the game's boxes, as they were last shown
     HFONT controlfont = nullptr, boxfont = nullptr;

@@ -1,0 +1,129 @@
+// Where a screen reader reads the window's own controls, the game reads none of its boxes and
+// dialogs itself (nor echoes typing), still reads its help, and tells the front end which keys a
+// focused box reads with; without one, it reads them all as before.
+#include <algorithm>
+
+#include "contract/keycodes.h"
+#include "menus_helpers.h"
+
+namespace {
+
+// A window whose system says whether a screen reader runs.
+class ReaderWindow : public MemoryWindow {
+public:
+    using MemoryWindow::MemoryWindow;
+    bool reads = true;
+    Reading reading() const override { return reads ? Reading::natively : Reading::voice; }
+};
+
+// The game on that window, started, with what it said and read forgotten.
+struct ReaderGame {
+    TempFolder folder;
+    Recorder recorder;
+    ReaderWindow window{recorder};
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    MemorySound sound;
+    std::unique_ptr<Game> game;
+
+    explicit ReaderGame(bool reads) {
+        window.reads = reads;
+        folder.write("sounds/menu/arrows.wav", wavefile());
+        game = std::make_unique<Game>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
+                                      folder.path);
+        game->random.seed(1);
+        game->Form_Load();
+        recorder.clear();
+        voice.spoken.clear();
+    }
+    std::vector<std::string> read() const {
+        std::vector<std::string> found;
+        for (const std::string& line : recorder.lines)
+            if (line.rfind("read: ", 0) == 0) found.push_back(line.substr(6));
+        return found;
+    }
+    void press(int keycode, int shift = 0) { game->keypress(keycode, shift); }
+    // The story box open with two paragraphs and the focus, as a mission's start leaves it.
+    void openstory() {
+        game->storylabel.text = "Night falls.\r\n\r\nThree punks wait.";
+        game->sayit("");  // the voice silenced, as before every story box
+        game->showbox(game->storylabel, true);
+        game->setfocus(Focus::storylabel);
+        press(keyshift);  // the action that gave the box the focus is over: its first line is due
+    }
+};
+
+}  // namespace
+
+TEST(NativeReading, boxes_and_dialogs_are_read_by_the_game_only_without_a_screen_reader) {
+    for (const bool reads : {false, true}) {
+        ReaderGame r(reads);
+        Game& g = *r.game;
+        r.openstory();
+        r.press(keydown);
+        r.press(keyescape);
+        g.dialogopened("Enter N S E W to choose your direction.");
+        g.dialogtext("w");
+        g.dialogtext(" ");
+        g.dialogkey(keybackspace);
+        g.messageopened("Canceled", "Vantrel");
+        // The typed line is kept either way.
+        EXPECT_EQ(g.dialogtyped(), "w") << reads;
+        const std::vector<std::string> ours = {"Night falls.", "Three punks wait.",
+                                               "Enter N S E W to choose your direction.", "w", "space", "space",
+                                               "Canceled Vantrel"};
+        EXPECT_EQ(r.read(), reads ? std::vector<std::string>{} : ours) << reads;
+        for (const std::string& text : ours)
+            EXPECT_EQ(std::count(r.voice.spoken.begin(), r.voice.spoken.end(), text),
+                      reads ? 0 : std::count(ours.begin(), ours.end(), text))
+                << text;
+    }
+}
+
+TEST(NativeReading, the_help_is_read_by_the_game_even_with_a_screen_reader) {
+    ReaderGame r(true);
+    Game& g = *r.game;
+    r.openstory();
+    r.recorder.clear();
+    r.voice.spoken.clear();
+    const std::vector<std::string> help = g.helplines();
+    r.press(keyF1);
+    r.press(keydown);
+    EXPECT_EQ(r.read(), (std::vector<std::string>{help[0], help[1]}));
+    EXPECT_EQ(r.voice.spoken, (std::vector<std::string>{help[0], help[1]}));
+}
+
+TEST(NativeReading, the_keys_a_focused_open_box_reads_with_are_the_reading_keys_outside_the_help) {
+    struct Case {
+        const char* name;
+        Focus box;     // the box shown and focused, or the window alone
+        bool help;     // the help is open
+        int keycode;
+        bool reads;
+    };
+    const std::vector<Case> cases = {
+        {"story, Down", Focus::storylabel, false, keydown, true},
+        {"story, Up", Focus::storylabel, false, keyup, true},
+        {"log, Home", Focus::Summarylabel, false, keyhome, true},
+        {"log, End", Focus::Summarylabel, false, keyend, true},
+        {"story, Escape", Focus::storylabel, false, keyescape, false},
+        {"log, Enter", Focus::Summarylabel, false, keyenter, false},
+        {"story, Page Down", Focus::storylabel, false, keypagedown, false},
+        {"story with the help open, Down", Focus::storylabel, true, keydown, false},
+        {"no box, Down", Focus::window, false, keydown, false},
+    };
+    for (const Case& c : cases) {
+        ReaderGame r(true);
+        Game& g = *r.game;
+        if (c.box != Focus::window) {
+            g.showbox(c.box == Focus::storylabel ? g.storylabel : g.Summarylabel, true);
+            g.setfocus(c.box);
+        }
+        if (c.help) r.press(keyF1);
+        EXPECT_EQ(g.boxreadingkey(c.keycode), c.reads) << c.name;
+    }
+    // A hidden box that kept the focus in the game's record reads nothing.
+    ReaderGame r(true);
+    r.game->focus = Focus::storylabel;
+    EXPECT_FALSE(r.game->boxreadingkey(keydown));
+}
