@@ -1,7 +1,7 @@
 // What the program asks of the operating system: its own folder, a folder for the player's files,
 // whether a folder can be written, a hold on that folder for one program at a time, and the signals
-// a long run must survive. Each system's folder
-// (posix/, win32/) implements these; every path is UTF-8.
+// a long run must survive. Each system's folder (posix/, win32/) implements these; every path is
+// UTF-8.
 #pragma once
 
 #include <memory>
