@@ -6,14 +6,6 @@
 
 namespace {
 
-std::vector<std::string> linesof(const std::string& text, const std::string& kind) {
-    std::vector<std::string> found;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(kind + ": ", 0) == 0) found.push_back(line.substr(kind.size() + 2));
-    return found;
-}
-
 // A window that says how its front end brings a box's reading to the player.
 struct WayWindow : MemoryWindow {
     using MemoryWindow::MemoryWindow;

@@ -13,15 +13,6 @@ const std::string storyline =
     "Batman and Ironman storm into a pool hall, where several key figures in the mob have gathered.  Take them "
     "down.  Press Escape to continue.";
 
-// The lines of one kind in a transcript, without their prefix.
-std::vector<std::string> linesof(const std::string& text, const std::string& kind) {
-    std::vector<std::string> found;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(kind + ": ", 0) == 0) found.push_back(line.substr(kind.size() + 2));
-    return found;
-}
-
 // Mission 1 begun from the Hideout with one vigilante, its story box open.
 std::string tomissionone(const TempFolder& dir) {
     writesave(dir, 0, {vigilante("Kara", 2, 0)});

@@ -24,6 +24,15 @@ inline std::string transcript(const std::string& script, const std::string& dir,
     return all.compare(0, welcome.size(), welcome) == 0 ? all.substr(welcome.size()) : "(no welcome) " + all;
 }
 
+// The lines of one kind ("read", "say") in a transcript, without their prefix.
+inline std::vector<std::string> linesof(const std::string& text, const std::string& kind) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(kind + ": ", 0) == 0) found.push_back(line.substr(kind.size() + 2));
+    return found;
+}
+
 // A recruited vigilante as the Creation menu leaves one.
 inline MobRecord vigilante(const std::string& name, int gender, int points) {
     MobRecord m;
