@@ -93,6 +93,24 @@ TEST(NativeReading, the_help_is_read_by_the_game_even_with_a_screen_reader) {
     EXPECT_EQ(r.voice.spoken, (std::vector<std::string>{help[0], help[1]}));
 }
 
+// On the screen reader's own channel the help goes to its link, and the voice stays silent.
+TEST(NativeReading, on_the_screen_readers_channel_its_link_reads_the_help) {
+    ReaderGame r(true);
+    Game& g = *r.game;
+    g.speechmode = 3;
+    g.jawsstate = 1;
+    r.openstory();
+    r.recorder.clear();
+    r.voice.spoken.clear();
+    r.screenreader.said.clear();
+    const std::vector<std::string> help = g.helplines();
+    r.press(keyF1);
+    EXPECT_EQ(r.read(), (std::vector<std::string>{help[0]}));
+    EXPECT_TRUE(r.voice.spoken.empty());
+    ASSERT_FALSE(r.screenreader.said.empty());
+    EXPECT_EQ(r.screenreader.said.back(), help[0]);
+}
+
 TEST(NativeReading, the_keys_a_focused_open_box_reads_with_are_the_reading_keys_outside_the_help) {
     struct Case {
         const char* name;

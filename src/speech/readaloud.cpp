@@ -8,12 +8,17 @@
 void Game::readaloud(const std::string& text) { readaloudafter("", text); }
 
 void Game::readaloudafter(const std::string& said, const std::string& text) {
-    Reading way = window.reading();
-    // The help is no control of the window: a screen reader that reads the controls cannot read it.
-    if (way == Reading::natively && helpopen) way = Reading::voice;
-    // Where a running screen reader reads the boxes and dialogs itself, nothing is handed on.
-    if (way == Reading::natively) return;
+    const Reading way = window.reading();
+    // Where a running screen reader reads the boxes and dialogs itself, nothing is handed on; but
+    // the help is no control of the window, and is read to it through its link on its own channel,
+    // by the voice on the others.
+    if (way == Reading::natively && !helpopen) return;
     if (transcript) transcript->readaloud(text);
+    if (way == Reading::natively && speechmode == channeljaws && jawsstate == 1) {
+        std::string error;
+        if (!screenreader.say(text, error)) debuglog("error in sayit: " + error);
+        return;
+    }
     if (way == Reading::printed && speechmode != channelsapi) return;
     if (sapiok != 1) return;
     // The voice drops what it was saying for each new text: a sentence of its own still to be heard
