@@ -25,7 +25,10 @@ std::string chooseprogramfolder(const std::string& executable, const std::string
 }
 
 std::string datafolder(const std::string& program) {
-    return choosedatafolder(program, folderwritable(program), userdatafolder());
+    // An installed game's share folder is never written, even by root, who may write there: the
+    // package manager owns it.
+    const bool own = program == executablefolder();
+    return choosedatafolder(program, own && folderwritable(program), userdatafolder());
 }
 
 std::string choosedatafolder(const std::string& program, bool programwritable, const std::string& userfolder) {

@@ -13,8 +13,9 @@ std::string sharedprogramfolder(const std::string& executable);
 // whether sounds/ is beside the executable and whether it is in the share folder.
 std::string chooseprogramfolder(const std::string& executable, const std::string& shared, bool soundsbeside,
                                 bool soundsshared);
-// The folder the game writes its files to: the program folder when it can be written, else the
-// user's data folder (created), else the program folder all the same. Each file is still read from
+// The folder the game writes its files to: the program folder when it can be written and is the
+// executable's own (not an installed share folder), else the user's data folder (created), else the
+// program folder all the same. Each file is still read from
 // the program folder while the data folder does not hold it.
 std::string datafolder(const std::string& program);
 // The same choice with what the system would say given: whether the program folder can be written,
