@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/folders.h"
 #include "contract/system.h"
 #include "menus_helpers.h"
 
@@ -54,6 +55,53 @@ TEST(DataFolder, the_program_in_a_read_only_folder_loads_the_save_and_settings_b
     std::ostringstream written;
     written << settings.rdbuf();
     EXPECT_EQ(written.str(), " 0 \r\n 6 \r\n 0 \r\n");
+}
+
+// An installed program: the share folder's place beside the executable's, the program in a folder
+// whose sounds are in ../share/games/vantrel, and so none is missing, and its files go to the user's
+// data folder, never the installed folders, also when root runs it.
+TEST(ProgramFolder, an_installed_program_finds_its_sounds_in_its_share_folder) {
+    EXPECT_EQ(sharedprogramfolder("/usr/games"), "/usr/share/games/vantrel");
+    EXPECT_EQ(sharedprogramfolder("/usr/local/bin"), "/usr/local/share/games/vantrel");
+
+    TempFolder top;
+    const std::string games = top.path + "/games", share = top.path + "/share/games/vantrel",
+                      user = top.path + "/user";
+    std::filesystem::create_directories(games);
+    std::filesystem::create_directories(share);
+    std::filesystem::create_directories(user);
+    std::filesystem::copy_file(VANTREL_BINARY, games + "/vantrel");
+    std::filesystem::copy(std::filesystem::path(VANTREL_BINARY).parent_path() / "sounds", share + "/sounds",
+                          std::filesystem::copy_options::recursive);
+    for (const std::string& folder : {top.path, top.path + "/share", top.path + "/share/games", share, games})
+        chmod(folder.c_str(), 0555);
+    chmod(top.path.c_str(), 0755);
+    chmod(user.c_str(), 0777);
+    // Root may write the installed folders, and still they are left to the package manager.
+    std::vector<std::string> users{""};
+    if (geteuid() == 0) users.push_back("setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    for (const std::string& asuser : users) {
+        std::filesystem::remove_all(user + "/vantrel");
+        const std::string command = "printf 'PageUp\\n' | env HOME=" + user + " XDG_DATA_HOME=" + user + " " +
+                                    asuser + "'" + games + "/vantrel' --script - --seed 7 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+        EXPECT_NE(out.find("say: Sapi rate changed to 3.\n"), std::string::npos) << asuser << out;
+        std::ifstream log(user + "/vantrel/debuglog.txt", std::ios::binary);
+        std::ostringstream logged;
+        logged << log.rdbuf();
+        EXPECT_EQ(logged.str().find("File is missing"), std::string::npos) << logged.str();
+        EXPECT_TRUE(std::filesystem::exists(user + "/vantrel/progress.ini"));
+        EXPECT_FALSE(std::filesystem::exists(games + "/progress.ini"));
+        EXPECT_FALSE(std::filesystem::exists(share + "/progress.ini"));
+    }
+    for (const std::string& folder : {share, top.path + "/share/games", top.path + "/share", games})
+        chmod(folder.c_str(), 0755);
 }
 
 // The XDG rules: a relative XDG_DATA_HOME is ignored, and the default under HOME takes its place.

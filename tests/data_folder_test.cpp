@@ -39,6 +39,24 @@ TEST(DataFolder, is_the_program_folder_when_it_can_be_written_else_the_users_fol
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// The sounds beside the program (a build, the Windows folder) win; an installed program finds them
+// in its share folder; with neither the program's folder stays, as it always was.
+TEST(ProgramFolder, is_the_executables_when_it_holds_the_sounds_else_the_share_folder_that_does) {
+    struct Case {
+        bool beside, shared;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {true, true, "/opt/x/games"},
+        {true, false, "/opt/x/games"},
+        {false, true, "/opt/x/share/games/vantrel"},
+        {false, false, "/opt/x/games"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseprogramfolder("/opt/x/games", "/opt/x/share/games/vantrel", c.beside, c.shared), c.expected)
+            << c.beside << c.shared;
+}
+
 TEST(DataFolder, settings_and_a_save_beside_the_program_are_read_and_new_ones_go_to_the_data_folder) {
     TwoFolders f;
     f.program.write("progress.ini", rate5);
