@@ -272,3 +272,18 @@ TEST(Drawscreen, a_crowded_board_stacks_and_rates_every_person_as_menhere_and_ca
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find('+') != std::string::npos; }));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find(".", t.find('F')) != std::string::npos; }));
 }
+
+// Where nothing drawn is seen (a terminal, the scripted mode, a window not yet shown) the board is
+// not drawn at all, on a key or at an end of turn; the mirror's band is the voice's business.
+TEST(Drawscreen, a_window_whose_drawing_nobody_sees_gets_no_board) {
+    Board b;
+    b.h.window.drawing = false;
+    EXPECT_TRUE(b.draw().empty());
+    b.g.lookmode = 1;
+    b.g.menu = 0;
+    b.h.window.draws.clear();
+    b.g.keypress(39, 0);
+    for (const std::string& c : b.h.window.draws) EXPECT_EQ(c.find("line "), std::string::npos) << c;
+    b.h.window.drawing = true;
+    EXPECT_TRUE(has(b.draw(), "text 300 135 C"));
+}

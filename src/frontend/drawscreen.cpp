@@ -88,6 +88,7 @@ struct TileCounts {
 
 void Game::drawscreen() {
     if (maxa <= 0) return;  // no board yet: the area below the mirror is not touched
+    if (!window.seen()) return;  // nobody sees it: a terminal, a window not yet shown
     const int W = window.width();
     const int H = window.height();
     window.setcolor(black);
