@@ -25,6 +25,11 @@ bool expect(benchmark::State& state, bool holds, const char* what) {
 
 bool startswith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
+// The measured call of a board benchmark goes through one of these, never inlined, so that an
+// instruction counter (tools/bench --instructions) can count that call alone, set-up left out.
+[[gnu::noinline]] void measuredkey(Game& g, int code) { g.keypress(code, 0); }
+[[gnu::noinline]] void measuredendturn(Game& g) { g.endturn(); }
+
 // A game on the in-memory platform with the built sounds, its saved files in a folder of its own.
 struct Bench {
     std::filesystem::path folder;
@@ -97,6 +102,26 @@ void key_cursor_move(benchmark::State& state) {
            "the tile was not spoken");
 }
 BENCHMARK(key_cursor_move);
+
+// The same arrow on a board of 15 by 15 tiles with 10, 30 and 99 people a few turns in: the answer
+// and the board's drawing must grow with the people no faster than linearly.
+void key_cursor_board(benchmark::State& state) {
+    Bench b;
+    if (!expect(state, b.testmission(), "the test mission did not open")) return;
+    Game& g = *b.game;
+    const int people = static_cast<int>(state.range(0));
+    fillboard(g, people);
+    playuntilbusy(g);
+    g.cursora = g.cursorb = 7;
+    bool east = true;
+    for (auto _ : state) {
+        measuredkey(g, east ? right : left);
+        east = !east;
+    }
+    state.SetComplexityN(people);
+    expect(state, startswith(b.said(), saycoords(g.cursora) + " " + std::to_string(g.cursorb) + ","), "the tile was not spoken");
+}
+BENCHMARK(key_cursor_board)->Arg(10)->Arg(30)->Arg(99)->Complexity();
 
 // A step through the hero's options, answered with the option and its description.
 void key_options_step(benchmark::State& state) {
@@ -172,7 +197,7 @@ void endturn_board(benchmark::State& state) {
         state.PauseTiming();
         board.lay(g);
         state.ResumeTiming();
-        g.endturn();
+        measuredendturn(g);
         reports = g.listcount;
     }
     state.counters["fights"] = fights;

@@ -1,6 +1,7 @@
 // The board drawn for onlookers: what is drawn where, in which colour, and when nothing is drawn.
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "harness.h"
 
@@ -209,4 +210,80 @@ TEST(Drawscreen, a_mirror_covering_the_column_letters_draws_the_board_again_unde
     b.h.window.draws.clear();
     b.g.sayit("Again.");
     EXPECT_FALSE(has({b.h.window.draws.begin(), b.h.window.draws.end()}, "text 300 135 C"));
+}
+
+// A crowded board, drawn with each person's stack line and fighting advantage worked out for the
+// whole board at once: every line is where menhere puts it and says what calcfight2 says, with
+// sides mixed on a tile, statuses that weigh 0, 0.4, 0.5 and 0.9, the fallen and people off the board.
+TEST(Drawscreen, a_crowded_board_stacks_and_rates_every_person_as_menhere_and_calcfight2_do) {
+    Board b;
+    Game& g = b.g;
+    b.h.window.drawlimit = 100000;
+    g.maxa = g.maxb = 15;
+    g.menu = 0;
+    g.selected = 4;
+    std::mt19937 random(7);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char* statuses[] = {"", "", "[Dazed]", "[Netted]", "[Pinned]", "[Netted][Pinned]", "[Pinned][Dazed]", "[Netted][Netted]"};
+    g.mobcount = 99;
+    for (int p = 1; p <= 99; p++) {
+        // Most in a corner of four tiles, so that tiles hold up to a few dozen people.
+        const bool crowd = pick(4) != 0;
+        MobRecord m = Board::person("P" + std::to_string(p), 1 + pick(3), 1 + pick(4), pick(6) == 0 ? -pick(3) : 0.5 + pick(20),
+                                    crowd ? 1 + pick(2) : 1 + pick(17), crowd ? 1 + pick(2) : 1 + pick(15));
+        m.fight = pick(8) + 0.25 * pick(4);
+        m.status = statuses[pick(8)];
+        m.engaged = pick(2);
+        m.action = pick(3) == 0 ? "[Fight]" : "";
+        g.Mob[p] = m;
+    }
+    g.itemcount = 30;
+    for (int k = 1; k <= 30; k++)
+        g.Item[k] = ItemRecord{k % 2 ? "Chair" : "Table", 1 + pick(3), 1 + pick(3), static_cast<double>(pick(3)), 3};
+
+    std::vector<std::string> expected;
+    for (int p = 1; p <= 99; p++) {
+        const MobRecord& m = g.Mob[p];
+        if (!(m.health > 0) || m.a > 15 || m.b > 15) continue;
+        const int x = 55 + 100 * (m.a - 1), y = 155 + 100 * (m.b - 1) + 22 * (static_cast<int>(g.menhere(p, m.a, m.b, -1, "")) - 1);
+        const double v = g.calcfight2(p);
+        const std::string advantage = v > 0 ? "+" + numtext(v) : v < 0 ? "-" + numtext(-v) : "";
+        expected.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + m.name + " (" + numtext(m.health) +
+                           (m.engaged == 1 ? ") *E*" : ")") + m.status);
+        expected.push_back("text " + std::to_string(x + 10) + " " + std::to_string(y + 10) + " F=" + numtext(m.fight) + advantage +
+                           " A=" + m.action);
+        expected.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + m.name);
+    }
+    for (int k = 1; k <= 30; k++) {
+        const ItemRecord& item = g.Item[k];
+        if (!(item.health > 0)) continue;
+        expected.push_back("text " + std::to_string(55 + 100 * (item.a - 1)) + " " +
+                           std::to_string(205 + 100 * (item.b - 1) + 14 * (g.itemshere(k, item.a, item.b) - 1)) + " [" + item.name + "]");
+    }
+
+    std::vector<std::string> texts;
+    for (const std::string& c : b.draw())
+        if (c.rfind("text ", 0) == 0) texts.push_back(c);
+    ASSERT_GT(texts.size(), 30u);
+    texts.erase(texts.begin(), texts.begin() + 30);  // the row numbers and column letters
+    EXPECT_EQ(texts, expected);
+    // The board is as crowded as meant: a tile with many people, advantages and penalties shown.
+    EXPECT_GT(g.menhere(1, 1, 1, -1, ""), 10);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find('+') != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find(".", t.find('F')) != std::string::npos; }));
+}
+
+// Where nothing drawn is seen (a terminal, the scripted mode, a window not yet shown) the board is
+// not drawn at all, on a key or at an end of turn; the mirror's band is the voice's business.
+TEST(Drawscreen, a_window_whose_drawing_nobody_sees_gets_no_board) {
+    Board b;
+    b.h.window.drawing = false;
+    EXPECT_TRUE(b.draw().empty());
+    b.g.lookmode = 1;
+    b.g.menu = 0;
+    b.h.window.draws.clear();
+    b.g.keypress(39, 0);
+    for (const std::string& c : b.h.window.draws) EXPECT_EQ(c.find("line "), std::string::npos) << c;
+    b.h.window.drawing = true;
+    EXPECT_TRUE(has(b.draw(), "text 300 135 C"));
 }

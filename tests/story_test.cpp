@@ -1,4 +1,6 @@
 // Story placeholders fitted to the heroes, and the pronouns of each gender.
+#include <random>
+
 #include "harness.h"
 #include "state/textlimits.h"
 
@@ -76,4 +78,60 @@ TEST_F(TranslateTest, a_long_text_after_the_last_placeholder_is_cut_at_the_story
     }
     // Below the limit nothing after the placeholder is lost.
     EXPECT_EQ(g.translate("$A " + std::string(1000, 'x')), "Kara " + std::string(1000, 'x'));
+}
+
+// The thirteen steps as written, one after another, each on what the one before gave.
+std::string thirteensteps(const Game& g, std::string text) {
+    auto step = [&text](const std::string& from, const std::string& to) {
+        std::string out;
+        size_t done = 0;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+            out += text.substr(done, at - done) + to;
+            done = at + from.size();
+        }
+        text = out + text.substr(done);
+    };
+    for (int hero = 1; hero <= 3; hero++) {
+        const std::string p = std::string("$") + static_cast<char>('A' + hero - 1);
+        const int gender = g.Mob[hero].gender;
+        step(p + "HE", Game::heorshe(gender));
+        step(p + "HIM", Game::himorher(gender));
+        step(p + "HIS", Game::hisorher(gender));
+        step(p, g.Mob[hero].name);
+    }
+    step("$S", g.stext);
+    return text;
+}
+
+// Texts made of placeholders, their pieces and dollar signs side by side, with names that are
+// plain, empty, or hold placeholders and dollar signs of their own: the text is always the one
+// the thirteen steps give.
+TEST_F(TranslateTest, every_text_comes_out_as_the_thirteen_steps_one_after_another_make_it) {
+    const std::vector<std::string> pieces = {"$", "$A", "$B", "$C", "$S", "HE", "HIM", "HIS", "H", "I", "E", "M", "S",
+                                             "A", "B", "C", " ", "x", " and ", "words", "$AHE", "$BHIS", "$CHIM", "\u00e9"};
+    const std::vector<std::vector<std::string>> rosters = {
+        {"Kara", "Rex", "Unit"}, {"", "Bob", ""}, {"$B", "Rex", "$S"}, {"A$", "HE", "$CHIM"}, {"Bob", "$", "S"}};
+    const std::vector<std::string> stories = {"the docks", "", "$A and $$", "HE"};
+    std::mt19937 random(25);
+    int checked = 0;
+    for (const auto& roster : rosters) {
+        for (int slot = 1; slot <= 3; slot++) hero(slot, roster[slot - 1], 1 + (slot + checked) % 4);
+        for (const std::string& story : stories) {
+            g.stext = story;
+            for (int n = 0; n < 400; n++) {
+                std::string text;
+                for (int k = static_cast<int>(random() % 9); k > 0; k--) text += pieces[random() % pieces.size()];
+                ASSERT_EQ(g.translate(text), thirteensteps(g, text)) << "text " << text << ", heroes " << roster[0] << " "
+                                                                     << roster[1] << " " << roster[2] << ", story " << story;
+                checked++;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 5 * 4 * 400);
+    // Two the pieces meet in: a dollar before a placeholder, and a name that starts a later one.
+    hero(1, "Bob", 1);
+    hero(2, "Rex", 1);
+    EXPECT_EQ(g.translate("$$A"), "Rexob");
+    hero(1, "$", 1);
+    EXPECT_EQ(g.translate("$AB"), "Rex");
 }

@@ -94,6 +94,10 @@ public:
     virtual std::string title() const = 0;
     virtual void settitle(const std::string& text) = 0;
 
+    // True while what is drawn on the surface is seen: a window shown on a screen. Where it is
+    // false (a terminal, a window not yet shown) the game draws no board; a window that becomes
+    // seen again asks for a repaint.
+    virtual bool seen() const { return true; }
     // Drawing surface in pixels; drawing is immediate and stays until painted over.
     virtual int width() const = 0;
     virtual int height() const = 0;

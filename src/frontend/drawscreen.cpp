@@ -1,9 +1,13 @@
 // The board drawn for onlookers below the mirrored sentence: grid, labels, cursor, people, furniture.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "state/sides.h"
 #include "frontend/menucodes.h"
+#include "rules/crowds.h"
 #include "state/game_state.h"
 
 namespace {
@@ -45,10 +49,46 @@ int stackline(double count) {
     return static_cast<int>(std::clamp(count, 1.0, 100.0)) - 1;
 }
 
+// What each drawn person needs of the others on its tile, counted for the whole board at once, so
+// that a drawing is linear in people: its line in the tile's stack, menhere(p, a, b, -1, "") (the
+// people from its slot upwards), and its side's fighting strength there, menhere(1, a, b, side,
+// "fight"), added up in slot order as menhere adds it, so that the sums are the same doubles.
+struct TileCounts {
+    std::array<int, tableslots> fromhere{};
+    std::array<double, tableslots> strength{};
+
+    // `drawn` people only: on a tile of the board as far as it is drawn, so within the tag table.
+    template <typename Drawn>
+    TileCounts(const std::array<MobRecord, tableslots>& mob, int last, Drawn drawn) {
+        std::array<std::array<int, boardslots>, boardslots> count{};
+        for (int p = last; p >= 1; p--) {
+            const MobRecord& m = mob[static_cast<size_t>(p)];
+            if (m.health > 0 && drawn(m.a, m.b)) fromhere[static_cast<size_t>(p)] = ++count[m.a][m.b];
+        }
+        // Tile, side and slot: each side of a tile is one run, its people in slot order.
+        std::vector<std::tuple<int, int, int>> people;
+        for (int p = 1; p <= last; p++) {
+            const MobRecord& m = mob[static_cast<size_t>(p)];
+            if (m.health > 0 && drawn(m.a, m.b)) people.emplace_back(m.a * boardslots + m.b, m.aliance, p);
+        }
+        std::sort(people.begin(), people.end());
+        for (size_t run = 0; run < people.size();) {
+            size_t end = run;
+            double sum = 0;
+            for (; end < people.size() && std::get<0>(people[end]) == std::get<0>(people[run]) &&
+                   std::get<1>(people[end]) == std::get<1>(people[run]);
+                 end++)
+                sum += crowds::weight(mob[static_cast<size_t>(std::get<2>(people[end]))].status);
+            for (; run < end; run++) strength[static_cast<size_t>(std::get<2>(people[run]))] = sum;
+        }
+    }
+};
+
 }  // namespace
 
 void Game::drawscreen() {
     if (maxa <= 0) return;  // no board yet: the area below the mirror is not touched
+    if (!window.seen()) return;  // nobody sees it: a terminal, a window not yet shown
     const int W = window.width();
     const int H = window.height();
     window.setcolor(black);
@@ -86,6 +126,7 @@ void Game::drawscreen() {
     }
 
     const int lastmob = std::min(mobcount, tableslots - 1);
+    const TileCounts counts(Mob, lastmob, drawn);
     for (int p = 1; p <= lastmob; p++) {
         const MobRecord& m = Mob[p];
         if (!(m.health > 0) || !drawn(m.a, m.b)) continue;
@@ -93,9 +134,9 @@ void Game::drawscreen() {
         const auto [x, y] = corner(m.a, m.b);
         cliptotile(window, x, y);
         const int px = x + 5;
-        const int py = y + 5 + 22 * stackline(menhere(p, m.a, m.b, -1, ""));
+        const int py = y + 5 + 22 * stackline(counts.fromhere[static_cast<size_t>(p)]);
         window.text(px, py, m.name + " (" + numtext(m.health) + (m.engaged == 1 ? ") *E*" : ")") + m.status);
-        const double v = calcfight2(p);
+        const double v = crowds::fightvalue(m, counts.strength[static_cast<size_t>(p)]) - m.fight;  // calcfight2
         std::string values = "F=" + numtext(m.fight);
         if (v > 0) values += "+" + numtext(v);
         if (v < 0) values += "-" + numtext(-v);
@@ -108,12 +149,19 @@ void Game::drawscreen() {
     window.unclip();
     window.setcolor(white);
     const int lastitem = std::min(itemcount, tableslots - 1);
+    // itemshere(k, a, b) for every drawn item at once: counted from the highest slot down.
+    std::array<int, tableslots> itemsfromhere{};
+    std::array<std::array<int, boardslots>, boardslots> itemcounts{};
+    for (int k = lastitem; k >= 1; k--) {
+        const ItemRecord& item = Item[k];
+        if (item.health > 0 && drawn(item.a, item.b)) itemsfromhere[static_cast<size_t>(k)] = ++itemcounts[item.a][item.b];
+    }
     for (int k = 1; k <= lastitem; k++) {
         const ItemRecord& item = Item[k];
         if (!(item.health > 0) || !drawn(item.a, item.b)) continue;
         const auto [x, y] = corner(item.a, item.b);
         cliptotile(window, x, y);
-        window.text(x + 5, y + 55 + 14 * stackline(itemshere(k, item.a, item.b)), "[" + item.name + "]");
+        window.text(x + 5, y + 55 + 14 * stackline(itemsfromhere[static_cast<size_t>(k)]), "[" + item.name + "]");
     }
     window.unclip();
 }

@@ -1,6 +1,7 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
 #include "state/sides.h"
 #include "state/kinds.h"
+#include "rules/crowds.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
@@ -113,9 +114,12 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 11. Bookkeeping and arrivals, for every slot, living or not.
+    // 11. Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
+    // before it as this step left them and the rest as they were: the holders are kept so.
+    crowds::Holders holders(Mob, mobcount);
     for (int z = 1; z <= mobcount; z++) {
         MobRecord& m = Mob[z];
+        holders.count(m, -1);
         m.moved = 0;
         m.acted = 0;
         if (m.spawntime == turn) {
@@ -130,8 +134,9 @@ void Game::endturn() {
             list1additem(report);
         }
         m.action = removeone(m.action, "[Shield]");  // a shield lasts until the end of its turn
-        engagedcheck(z);
+        m.engaged = holders.engaged(m);  // engagedcheck(z)
         if (m.type == kindgunman && m.action.empty()) m.action = "[Reload]";
+        holders.count(m, 1);
     }
 
     // 12. Smoke thins by one layer.

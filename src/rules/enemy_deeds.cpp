@@ -16,6 +16,13 @@ const compass::Heading* plandirection(const std::string& plan) {
     return compass::endingof(std::string_view(plan).substr(0, plan.size() - 1));
 }
 
+// True when the plan is "[Throw " + name + " " + word + "]", compared in place.
+bool throwplan(const std::string& plan, const std::string& name, std::string_view word) {
+    const std::string_view p = plan;
+    return p.size() == 9 + name.size() + word.size() && p.substr(0, 7) == "[Throw " && p.substr(7, name.size()) == name &&
+           p[7 + name.size()] == ' ' && p.substr(8 + name.size(), word.size()) == word && p.back() == ']';
+}
+
 }  // namespace
 
 void Game::doenemyoption(int t, const std::string& templist2) {
@@ -37,7 +44,7 @@ void Game::enemythrowperson(int t, const std::string& plan) {
     for (int e = 1; e <= mobcount; e++) {
         if (Mob[e].health <= 0 || Mob[e].aliance != sideheroes || Mob[e].a != me.a || Mob[e].b != me.b) continue;
         for (const compass::Heading& d : compass::headings)
-            if (plan == "[Throw " + Mob[e].name + " " + std::string(d.word) + "]") {
+            if (throwplan(plan, Mob[e].name, d.word)) {
                 victim = e;
                 way = &d;
             }

@@ -43,10 +43,19 @@ void Game::enemyoption(const std::string& tempm) {
     };
 
     if (startswith(tempm, "Kick ")) {
-        if (menhere(1, me.a - 1, me.b, 1, "") > 0) List3.additem("[Kick West]");
-        if (menhere(1, me.a + 1, me.b, 1, "") > 0) List3.additem("[Kick East]");
-        if (menhere(1, me.a, me.b - 1, 1, "") > 0) List3.additem("[Kick North]");
-        if (menhere(1, me.a, me.b + 1, 1, "") > 0) List3.additem("[Kick South]");
+        // A hero on each tile beside (menhere(1, tile, 1, "") > 0), the four in one pass.
+        bool west = false, east = false, north = false, south = false;
+        for (int e = 1; e <= mobcount && e < tableslots; e++) {
+            if (!livinghero(e)) continue;
+            west = west || (Mob[e].a == me.a - 1 && Mob[e].b == me.b);
+            east = east || (Mob[e].a == me.a + 1 && Mob[e].b == me.b);
+            north = north || (Mob[e].a == me.a && Mob[e].b == me.b - 1);
+            south = south || (Mob[e].a == me.a && Mob[e].b == me.b + 1);
+        }
+        if (west) List3.additem("[Kick West]");
+        if (east) List3.additem("[Kick East]");
+        if (north) List3.additem("[Kick North]");
+        if (south) List3.additem("[Kick South]");
         return;
     }
     if (!startswith(tempm, "Throw ")) return;

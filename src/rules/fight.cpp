@@ -1,17 +1,16 @@
 // Fight resolution: effective fighting values and the exchange of blows.
 #include "state/sides.h"
 #include "rules/hero_actions.h"
+#include "rules/crowds.h"
 #include "rules/tags.h"
 #include "state/game_state.h"
 
 using tags::has;
 
-namespace {
-
-// The fighting value of person x standing in a group of strength c. A group of exactly 2, 3, 4 or
-// 5 and more multiplies the base skill, so it replaces the status reductions rather than adding
-// to them; a fractional strength (a netted friend) gives no multiplier at all.
-double fightvalue(const MobRecord& x, double c) {
+// A group of exactly 2, 3, 4 or 5 and more multiplies the base skill, so it replaces the status
+// reductions rather than adding to them; a fractional strength (a netted friend) gives no
+// multiplier at all.
+double crowds::fightvalue(const MobRecord& x, double c) {
     double v = x.fight;
     if (has(x.status, "[Dazed]")) v = v * 0.2;
     if (has(x.status, "[Netted]")) v = v * 0.5;
@@ -27,7 +26,7 @@ double fightvalue(const MobRecord& x, double c) {
     return roundhalfeven(v * 100) / 100;
 }
 
-}  // namespace
+using crowds::fightvalue;
 
 void Game::calcfight(int z, double& temp3, double& temp5) {
     const MobRecord& fighter = Mob[z];

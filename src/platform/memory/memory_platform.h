@@ -29,12 +29,15 @@ public:
     // The clips are kept in `draws` only when asked for, so that the other draw calls read as they
     // always have.
     bool recordclips = false;
+    // False: the game is told that nothing drawn is seen (the scripted mode, like a terminal).
+    bool drawing = true;
 
     void connect(WindowEvents* target) override { events = target; }
     std::string title() const override { return caption; }
     void settitle(const std::string& text) override;
     int width() const override { return surfacewidth; }
     int height() const override { return surfaceheight; }
+    bool seen() const override { return drawing; }
     void setfont(const std::string& name, int points, bool bold) override;
     void setcolor(int rgb) override;
     void fillrect(int x1, int y1, int x2, int y2) override;

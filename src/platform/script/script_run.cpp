@@ -39,6 +39,7 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
     recorder.echo = [&output](const std::string& line) { output << line << '\n'; };
     MemoryWindow window(recorder);
     window.drawlimit = 0;  // the script's output shows no drawing
+    window.drawing = false;
     MemoryVoice voice;
     voice.works = !options.novoice;
     MemoryScreenReader screenreader;

@@ -80,6 +80,7 @@ void SdlWindow::show() {
     SDL_ShowWindow(sdlwindow);
     SDL_RaiseWindow(sdlwindow);
     hidden = false;
+    if (events) events->repaint();
     present();
 }
 

@@ -33,6 +33,8 @@ public:
     void settitle(const std::string& text) override;
     int width() const override { return canvas.width(); }
     int height() const override { return canvas.height(); }
+    // Nothing drawn is seen before the window is first shown; showing it repaints the board.
+    bool seen() const override { return !hidden; }
     void setfont(const std::string& name, int points, bool bold) override;
     void setcolor(int rgb) override { canvas.setcolor(rgb); }
     void fillrect(int x1, int y1, int x2, int y2) override { canvas.fillrect(x1, y1, x2, y2); }

@@ -29,6 +29,7 @@ public:
     int width() const override;
     int height() const override;
     // The board is drawn for onlookers only; a terminal shows the mirror lines instead.
+    bool seen() const override { return false; }
     void setfont(const std::string&, int, bool) override {}
     void setcolor(int) override {}
     void fillrect(int, int, int, int) override {}

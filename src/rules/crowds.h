@@ -1,0 +1,40 @@
+// Who stands with whom, for who asks it of many people at once (the board's drawing, the end of
+// turn): what a person adds to its side's strength on its tile, the value that strength gives it,
+// and who holds the people of other sides on a tile in a fight.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "state/game_state.h"
+
+namespace crowds {
+
+// What a person of this status adds to its side's fighting strength on its tile (menhere's "fight").
+double weight(const std::string& status);
+
+// The effective fighting value of x standing in a group of strength c (calcfight's first value).
+double fightvalue(const MobRecord& x, double c);
+
+// True when x holds the people of the other sides on its tile in a fight (engagedcheck's opponent).
+bool holds(const MobRecord& x);
+
+// The holders of a board, per tile and per tile and side, kept up to date person by person, so
+// that engagedcheck of everybody is one look-up each instead of a pass over everyone each.
+class Holders {
+public:
+    // The holders among slots 1 to `last`.
+    Holders(const std::array<MobRecord, tableslots>& mob, int last);
+    // A person is about to change (`sign` -1) or has changed (+1): its part is taken out or put in.
+    void count(const MobRecord& x, int sign);
+    // What engagedcheck writes for x: 1 when a holder of another side stands on its tile.
+    int engaged(const MobRecord& x) const;
+
+private:
+    std::map<std::pair<int, int>, int> ontile;
+    std::map<std::tuple<int, int, int>, int> ofside;
+};
+
+}  // namespace crowds
