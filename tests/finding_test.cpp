@@ -1,5 +1,9 @@
 // The keys that find the way on the board by ear: F and Shift+F, G, W, D and U, the board's size in T,
 // and the sound level said by F7 and F8.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "board_builder.h"
 #include "menus_helpers.h"
 
@@ -275,5 +279,43 @@ TEST(Finding, f7_and_f8_say_the_level_after_the_sound_and_name_either_end) {
         EXPECT_EQ(board.harness.recorder.lines,
                   (std::vector<std::string>{"sound: /sounds/menu/arrows.wav", std::string("say: ") + c.said}))
             << c.from << " " << c.key;
+    }
+}
+
+// The scripted scenario of tests/transcripts/finding_your_way: the sentences of each addition, in the
+// order the keys are pressed, on the test mission and on mission 1 (seed 7).
+TEST(Finding, the_scripted_scenario_says_each_additions_sentences_in_order) {
+    std::ifstream file(std::string(VANTREL_SOURCE_DIR) + "/tests/transcripts/finding_your_way.script");
+    std::ostringstream script;
+    script << file.rdbuf();
+    TempFolder dir;
+    const std::vector<std::string> said = linesof(transcript(script.str(), dir.path), "say");
+    const std::vector<std::string> wanted = {
+        "Henchman Joe, 1 west and 1 north, health 16 of 16.",
+        "Mobster Frankie, 2 east and 1 north, health 16 of 16.",
+        "Henchman Joe, 1 west and 1 north, health 16 of 16.",
+        "B 5, 2 here.  Batman and Ironman.  ",
+        "No gun is aimed.",
+        "Test mission: Invade the mobster meeting at the pool hall, turn 1, 7 enemies and 2 heroes still standing on "
+        "a board of 5 by 5 tiles.",
+        "Mobster Frankie aims at B 5: Batman and Ironman.",
+        "Move, 1 of 11.",
+        "Open to the north, east and west.",
+        "Hook, 3 of 11, 2 of 2 uses left.",
+        "Sound level 9 of 10.",
+        "Sound level 10 of 10, the loudest.",
+        "Punk Jessie, 2 east and 1 north, health 10 of 10.",
+        "Punk Rachael, 3 east and 1 south, health 4 of 4.",
+        "Mission 1: Defeat the punks at the tattoo parlor, turn 1, 2 enemies and 1 hero still standing on a board of "
+        "4 by 3 tiles.",
+        "Move, 1 of 1.",
+        "Open to the north, south and east.",
+        "A 2, 1 here.  Ann.  ",
+        "No mission is under way.",
+    };
+    auto at = said.begin();
+    for (const std::string& sentence : wanted) {
+        at = std::find(at, said.end(), sentence);
+        ASSERT_NE(at, said.end()) << sentence;
     }
 }
