@@ -23,7 +23,7 @@ std::vector<std::string> Game::helplines() const {
             break;
         case menuoptions:
             lines.push_back("Hero mode: Up and Down read the hero's options, Enter carries one out.  Space goes "
-                            "back to cursor mode.");
+                            "back to cursor mode.  An arrow answers the direction dialog.");
             break;
         case menumain: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
         case menuhideout:
