@@ -91,3 +91,8 @@ TEST(MissionTranscripts, a_fight_at_the_end_of_turn_then_a_dive_out_of_it) {
     TempFolder dir;
     replay("test_mission_fight", dir);
 }
+
+TEST(MissionTranscripts, finding_the_way_by_ear_on_the_test_mission_and_on_mission_1) {
+    TempFolder dir;
+    replay("finding_your_way", dir);
+}

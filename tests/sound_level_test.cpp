@@ -20,7 +20,8 @@ TEST(SoundLevel, f7_and_f8_step_by_five_decibels_between_full_and_the_quietest_w
     g.keypress(keyF8, 0);
     EXPECT_EQ(volumes(h), (std::vector<int>{-500, -1000, -1500, -1000}));
     EXPECT_EQ(h.lines("sound"), std::vector<std::string>(4, "/sounds/menu/arrows.wav"));
-    EXPECT_TRUE(h.lines("say").empty());
+    EXPECT_EQ(h.lines("say"), (std::vector<std::string>{"Sound level 9 of 10.", "Sound level 8 of 10.",
+                                                         "Sound level 7 of 10.", "Sound level 8 of 10."}));
     h.sound.plays.clear();
     g.keypress(keyenter, 0);  // every sound of the game, the menus' own too: Enter's and the step's
     EXPECT_EQ(volumes(h), (std::vector<int>{-1000, -1000}));
@@ -53,7 +54,8 @@ TEST(SoundLevel, a_volume_asked_for_is_lowered_by_the_level_and_one_out_of_range
 TEST(SoundLevel, the_level_is_kept_in_a_file_of_its_own_and_read_at_start_up) {
     TempFolder dir;
     std::string fourplays;
-    for (int k = 0; k < 4; k++) fourplays += "sound: /sounds/menu/arrows.wav\n";
+    for (const char* level : {"9", "8", "9", "8"})
+        fourplays += std::string("sound: /sounds/menu/arrows.wav\nsay: Sound level ") + level + " of 10.\n";
     EXPECT_EQ(transcript("F7\nF7\nF8\nF7\n", dir.path), fourplays);
     EXPECT_EQ(dir.read("sound.ini"), " 8 \r\n");
     EXPECT_FALSE(dir.exists("progress.ini"));  // the game's own settings file is not touched

@@ -31,7 +31,8 @@ TEST(StatusReports, h_and_t_on_the_test_missions_board_and_after_it_with_a_loade
     const std::vector<std::string> wanted = {
         "Batman, health 25 of 25, fighting skill 7 of 7 at B 5.  Ironman, health 40 of 40, fighting skill 5 of 5 at "
         "B 5.  ",
-        "Test mission: Invade the mobster meeting at the pool hall, turn 1, 7 enemies and 2 heroes still standing.",
+        "Test mission: Invade the mobster meeting at the pool hall, turn 1, 7 enemies and 2 heroes still standing on a "
+        "board of 5 by 5 tiles.",
     };
     const auto first = std::find(said.begin(), said.end(), wanted[0]);
     ASSERT_NE(first, said.end());
@@ -39,7 +40,7 @@ TEST(StatusReports, h_and_t_on_the_test_missions_board_and_after_it_with_a_loade
     EXPECT_EQ(*(first + 1), wanted[1]);
     EXPECT_NE(std::find(said.begin(), said.end(),
                         "Test mission: Invade the mobster meeting at the pool hall, turn 2, 7 enemies and 2 heroes "
-                        "still standing."),
+                        "still standing on a board of 5 by 5 tiles."),
               said.end());
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2],
@@ -79,7 +80,7 @@ TEST(StatusReports, h_names_each_status_and_who_holds_the_hero_and_skips_the_fal
     press(h, {"H", "T"});
     EXPECT_EQ(h.lines("say"),
               (std::vector<std::string>{"No heroes found", "Test mission: Invade the mobster meeting at the pool hall, "
-                                                           "turn 1, 7 enemies and 0 heroes still standing."}));
+                                                           "turn 1, 7 enemies and 0 heroes still standing on a board of 5 by 5 tiles."}));
 }
 
 TEST(StatusReports, t_counts_one_enemy_and_one_hero_in_the_singular_and_changes_nothing) {
@@ -96,7 +97,8 @@ TEST(StatusReports, t_counts_one_enemy_and_one_hero_in_the_singular_and_changes_
     press(h, {"T", "H"});
     EXPECT_EQ(h.lines("say"),
               (std::vector<std::string>{
-                  "Mission 1: Defeat the punks at the tattoo parlor, turn 1, 1 enemy and 1 hero still standing.",
+                  "Mission 1: Defeat the punks at the tattoo parlor, turn 1, 1 enemy and 1 hero still standing on a "
+                  "board of 4 by 3 tiles.",
                   "Ann, health 8 of 8, fighting skill 4 of 4 at A 2.  "}));
     EXPECT_EQ(std::vector<int>({g.menu, g.menupos, g.lookmode, g.selected}),
               std::vector<int>({menu, menupos, lookmode, selected}));

@@ -27,9 +27,11 @@ TEST(TerminalNewKeys, HTHomeEndF7AndF8AnswerInTheRealTerminal) {
     step("h", "Batman, health 25 of 25, fighting skill 7 of 7 at B 5.  Ironman, health 40 of 40, fighting skill 5 "
               "of 5 at B 5.  \r\n");
     step("t", "Test mission: Invade the mobster meeting at the pool hall, turn 1, 7 enemies and 2 heroes still "
-              "standing.\r\n");
-    // F7 twice and F8 once (xterm's sequences), then a key that prints, so that all three are handled.
+              "standing on a board of 5 by 5 tiles.\r\n");
+    // F7 twice and F8 once (xterm's sequences), each saying the level, then a key that prints.
     step("\x1b[18~\x1b[18~\x1b[19~z", "Batman at B, 5.  Ironman at B, 5.  \r\n");
+    EXPECT_NE(session.output.find("Sound level 8 of 10.\r\n"), std::string::npos)
+        << session.output;
     EXPECT_EQ(folder.read("sound.ini"), " 9 \r\n");
     EXPECT_FALSE(folder.exists("progress.ini"));
     session.send("\x03");

@@ -51,8 +51,11 @@ public:
     // The text-input dialog opened: its prompt is read unless the game has just said it.
     void dialogopened(const std::string& prompt);
     // A key in the dialog: Enter accepts, Escape cancels, Backspace drops the last character and
-    // reads it; every other key does nothing here.
+    // reads it, an arrow answers the direction dialog at once; every other key does nothing here.
     DialogKey dialogkey(int keycode);
+    // The letter an arrow answers the direction dialog with ("n", "s", "w", "e"), as if typed and
+    // accepted; empty for any other key or dialog.
+    static std::string arrowanswer(const std::string& prompt, int keycode);
     // Text typed into the dialog: kept (up to a limit) and read character by character.
     void dialogtext(const std::string& text);
     const std::string& dialogtyped() const { return typed; }
@@ -63,6 +66,7 @@ public:
 
 private:
     std::string typed;
+    std::string openprompt;  // the prompt of the dialog open now
 };
 
 // Who brings the text that a box or dialog reads to the player; the transcript has it whenever it is

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The prompt of the dialog that asks for a direction (rules/dooption.cpp opens it).
+const std::string directionprompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
+
 // How a typed or deleted character is spoken: itself, and a blank by name.
 std::string spokencharacter(const std::string& c) { return c == " " ? "space" : c; }
 
@@ -28,13 +31,30 @@ void WindowEvents::keyevent(const KeyEvent& event) {
     keypress(event.keycode, event.shift);
 }
 
+std::string WindowEvents::arrowanswer(const std::string& prompt, int keycode) {
+    if (prompt != directionprompt) return "";
+    switch (keycode) {
+        case keyup: return "n";
+        case keydown: return "s";
+        case keyleft: return "w";
+        case keyright: return "e";
+        default: return "";
+    }
+}
+
 void WindowEvents::dialogopened(const std::string& prompt) {
     typed.clear();
+    openprompt = prompt;
     // The voice channel says the prompt before the dialog opens; the dialog does not repeat it.
     if (!justsaid(prompt)) readaloud(prompt);
 }
 
 DialogKey WindowEvents::dialogkey(int keycode) {
+    const std::string arrow = arrowanswer(openprompt, keycode);
+    if (!arrow.empty()) {
+        typed = arrow;  // what was typed before gives way, as the arrow answers at once
+        return DialogKey::accept;
+    }
     switch (keycode) {
         case keyenter: return DialogKey::accept;
         case keyescape: return DialogKey::cancel;

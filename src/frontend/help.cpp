@@ -23,7 +23,7 @@ std::vector<std::string> Game::helplines() const {
             break;
         case menuoptions:
             lines.push_back("Hero mode: Up and Down read the hero's options, Enter carries one out.  Space goes "
-                            "back to cursor mode.");
+                            "back to cursor mode.  An arrow answers the direction dialog.");
             break;
         case menumain: lines.push_back("Main menu: Up and Down choose an entry, Enter takes it."); break;
         case menuhideout:
@@ -43,11 +43,16 @@ std::vector<std::string> Game::helplines() const {
     }
     if (board) {
         lines.push_back("N selects the next hero.  Z lists your heroes, X the enemies, C the furniture.");
-        lines.push_back("H tells how your heroes are.  T tells where the mission stands.");
-        lines.push_back("V tells of the enemy under the cursor, M of the plans of the enemies on its tile.");
-        lines.push_back("Hold Shift and press E to end the turn.");
+        lines.push_back("H tells how your heroes are.  T tells where the mission stands.  D tells which guns aim "
+                        "where.");
+        lines.push_back("V tells of the enemy under the cursor, M of the plans of the enemies on its tile.  F finds "
+                        "the nearest enemy, Shift and F go back, G returns to the hero.");
+        lines.push_back(menu == menuoptions ? "Hold Shift and press E to end the turn.  W tells where the option's "
+                                              "target stands, U its place in the list and its uses left."
+                                            : "Hold Shift and press E to end the turn.");
     } else {
-        lines.push_back("Home and End go to the first and the last entry.  R reads the entry again.");
+        lines.push_back("Home and End go to the first and the last entry.  R reads the entry again.  U tells its "
+                        "place in the menu.");
     }
     lines.push_back("L opens the log box.");
     lines.push_back("Right bracket or period goes back through what was said, left bracket or comma comes "
@@ -58,7 +63,7 @@ std::vector<std::string> Game::helplines() const {
     else
         lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
     lines.push_back("Page Up and Page Down change the speech rate, Tab the speech channel.");
-    lines.push_back("F7 and F8 make the sounds quieter and louder.");
+    lines.push_back("F7 and F8 make the sounds quieter and louder and say the level.");
     lines.push_back("Up and Down read this help, Escape closes it.");
     return lines;
 }

@@ -181,6 +181,16 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keytab: keytaken = true; nextchannel(); return;
         case keyH: keytaken = true; heroreport(); return;
         case keyT: keytaken = true; missionreport(); return;
+        case keyF:
+            if (Shift == 0 || Shift == shiftmask) {
+                keytaken = true;
+                findenemy(Shift == 0 ? 1 : -1);
+            }
+            return;
+        case keyG: keytaken = true; gotohero(); return;
+        case keyW: keytaken = true; optiontarget(); return;
+        case keyD: keytaken = true; dangerreport(); return;
+        case keyU: keytaken = true; listplace(); return;
         case keyF7: keytaken = true; changesoundlevel(-1); return;
         case keyF8: keytaken = true; changesoundlevel(1); return;
         case keyhome:

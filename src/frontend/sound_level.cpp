@@ -1,4 +1,5 @@
-// F7 and F8: the level of the game's sounds, heard at once in the menu sound and kept for the next run.
+// F7 and F8: the level of the game's sounds, heard at once in the menu sound, then said, and kept for
+// the next run.
 #include <algorithm>
 
 #include "state/game_state.h"
@@ -6,5 +7,7 @@
 void Game::changesoundlevel(int step) {
     soundlevel = std::clamp(soundlevel + step, 0, soundlevels);
     playsound("/sounds/menu/arrows.wav");
+    const std::string end = soundlevel == soundlevels ? ", the loudest" : soundlevel == 0 ? ", the quietest" : "";
+    sayit("Sound level " + std::to_string(soundlevel) + " of " + std::to_string(soundlevels) + end + ".");
     savesoundsettings();
 }

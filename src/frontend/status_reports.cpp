@@ -66,5 +66,6 @@ void Game::missionreport() {
     while (!goal.empty() && (goal.back() == '.' || goal.back() == ' ')) goal.pop_back();
     const std::string name = mission == 0 ? "Test mission" : "Mission " + std::to_string(mission);
     sayit(name + ": " + goal + ", turn " + std::to_string(turn + 1) + ", " + counted(enemies, "enemy", "enemies") +
-          " and " + counted(heroes, "hero", "heroes") + " still standing.");
+          " and " + counted(heroes, "hero", "heroes") + " still standing on a board of " + std::to_string(maxa) +
+          " by " + std::to_string(maxb) + " tiles.");
 }

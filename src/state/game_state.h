@@ -248,6 +248,16 @@ public:
     // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
     void heroreport();
     void missionreport();
+    // Finding one's way on the board (frontend/finding.cpp): F and Shift+F the enemies nearest
+    // first, G back to the hero, W where the option's target stands.
+    void findenemy(int step);
+    void gotohero();
+    void optiontarget();
+    // Where a tile lies from the selected hero: "2 west and 1 north", or "here".
+    std::string fromhero(int a, int b) const;
+    int foundenemy = 0;  // the enemy F found last; 0 none yet
+    void dangerreport();  // D, the known aims of the guns (frontend/danger.cpp)
+    void listplace();     // U, the entry's place in its list and its uses left (frontend/list_place.cpp)
     bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
 
     // --- frontend/box_keys.cpp: the boxes that read themselves, line by line ---

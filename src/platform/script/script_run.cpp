@@ -47,15 +47,19 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
     MemorySound sound;
     ScriptSource source(input);
 
-    // A dialog takes the next line as its answer; anything but a `type` line cancels it and is
-    // then taken as the next command.
-    window.answer = [&source](const std::string&, const std::string&) -> std::string {
+    // A dialog takes the next line as its answer; an arrow answers the direction dialog as in the
+    // window; anything else cancels it and is then taken as the next command.
+    window.answer = [&source](const std::string& prompt, const std::string&) -> std::string {
         for (;;) {
             auto line = source.next();
             if (!line) return "";
             ScriptLine parsed = parsescriptline(*line);
             if (parsed.kind == ScriptLine::skip) continue;
             if (parsed.kind == ScriptLine::type) return parsed.text;
+            if (parsed.kind == ScriptLine::key && parsed.shift == 0) {
+                const std::string arrow = WindowEvents::arrowanswer(prompt, parsed.keycode);
+                if (!arrow.empty()) return arrow;
+            }
             source.giveback(*line);
             return "";
         }

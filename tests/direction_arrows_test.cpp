@@ -1,0 +1,100 @@
+// The arrows answer the direction dialog at once, as its letter and Enter would: in every front end
+// through the dialog's own key rule, and in the scripted mode on the line right after it opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "contract/keycodes.h"
+#include "contract/window.h"
+#include "menus_helpers.h"
+#include "pty_session.h"
+#include "services.h"
+
+namespace {
+
+const std::string directionprompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
+
+struct Listener : WindowEvents {
+    std::vector<std::string> read;
+    void keypress(int, int) override {}
+    void buttonclick(int) override {}
+    void timertick() override {}
+    void repaint() override {}
+    void activate() override {}
+    void readaloud(const std::string& text) override { read.push_back(text); }
+};
+
+}  // namespace
+
+TEST(DirectionArrows, each_arrow_accepts_the_direction_dialog_with_its_letter_and_no_other_dialog) {
+    const std::vector<std::pair<int, const char*>> cases = {
+        {keyup, "n"}, {keydown, "s"}, {keyleft, "w"}, {keyright, "e"}};
+    for (const auto& [key, letter] : cases) {
+        Listener l;
+        l.dialogopened(directionprompt);
+        l.dialogtext("x");  // typed before the arrow: the arrow's answer stands alone
+        EXPECT_EQ(l.dialogkey(key), DialogKey::accept) << letter;
+        EXPECT_EQ(l.dialogtyped(), letter);
+        // Another dialog, a name's, takes no answer from the arrows.
+        Listener name;
+        name.dialogopened("Enter a name.");
+        name.dialogtext("A");
+        EXPECT_EQ(name.dialogkey(key), DialogKey::none) << letter;
+        EXPECT_EQ(name.dialogtyped(), "A");
+    }
+    Listener typed;
+    typed.dialogopened(directionprompt);
+    typed.dialogtext("w");  // typing stays as it is
+    EXPECT_EQ(typed.dialogkey(keyenter), DialogKey::accept);
+    EXPECT_EQ(typed.dialogtyped(), "w");
+    EXPECT_EQ(typed.dialogkey(keyhome), DialogKey::none);
+}
+
+// In the scripted mode the arrow line right after the dialog answers it; a later arrow is a key again.
+TEST(DirectionArrows, an_arrow_line_after_the_direction_dialog_answers_it_in_the_scripted_mode) {
+    struct Case {
+        const char* arrow;
+        const char* moved;
+    };
+    const std::vector<Case> cases = {{"Up", "Batman moves to the North."},
+                                     {"Left", "Batman moves to the West."},
+                                     {"Right", "Batman moves to the East."}};
+    for (const Case& c : cases) {
+        TempFolder dir;
+        // The test mission; Space picks Batman at B 5, Down and Enter take Move.
+        const std::string out =
+            transcript(std::string("Down\nDown\nEnter\nEscape\nSpace\nDown\nEnter\n") + c.arrow + "\nDown\n", dir.path);
+        const auto said = linesof(out, "say");
+        EXPECT_NE(std::find(said.begin(), said.end(), c.moved), said.end()) << c.arrow << "\n" << out;
+        EXPECT_EQ(out.find("msgbox: Canceled"), std::string::npos) << c.arrow;
+    }
+    // Down from B 5 leaves the board: refused as the letter s is.
+    TempFolder dir;
+    const std::string down = transcript("Down\nDown\nEnter\nEscape\nSpace\nDown\nEnter\nDown\n", dir.path);
+    TempFolder typed;
+    const std::string letter = transcript("Down\nDown\nEnter\nEscape\nSpace\nDown\nEnter\ntype s\n", typed.path);
+    EXPECT_EQ(down, letter);
+    EXPECT_NE(down.find("msgbox: Canceled | Vantrel"), std::string::npos);
+}
+
+// The real terminal's dialog: Up answers it, and Batman moves north at once.
+TEST(DirectionArrows, up_answers_the_direction_dialog_in_the_real_terminal) {
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PtySession session({VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-voice", "--no-screen-reader"});
+    ASSERT_TRUE(session.waitfor("Main menu.\r\n")) << session.output;
+    const auto step = [&session](const std::string& keys, const std::string& shown) {
+        session.send(keys);
+        EXPECT_TRUE(session.waitfor(shown)) << "after " << keys << " expected " << shown << "\n" << session.output;
+    };
+    step("\x1b[B\x1b[B\r", "Press Escape to continue.\r\n");
+    session.send("\x1b[27u");  // Escape closes the story
+    step(" ", "Batman selected at location B 5.\r\n");
+    step("\x1b[B", "You can move only 1 tile per turn.\r\n");
+    step("\r", "leave blank to cancel.");
+    step("\x1b[A", "Batman moves to the North.");
+    session.send("\x03");
+    EXPECT_NE(session.wait(), -1);
+}
