@@ -127,3 +127,26 @@ TEST(Sound, setvol_hands_back_the_volume_rounded_to_two_decimals) {
     g.setvol(2, w);
     EXPECT_DOUBLE_EQ(w, -12.34);
 }
+
+// The scripted mode's device, like the real ones, reads a file once a run: a file changed on the disk
+// after it was loaded still plays as it was read, and one that failed is read again the next time.
+TEST(Sound, a_file_is_read_once_a_run_and_a_failed_one_is_tried_again) {
+    SoundHarness h;
+    h.folder.write("sounds/menu/late.wav", "not yet a sound");
+    Game& g = h.start();
+    const std::string saved = h.folder.path + "/sounds/game/saved.wav";
+    const std::string late = h.folder.path + "/sounds/menu/late.wav";
+    g.makesound(saved, 0, 0, 0, 5);
+    h.folder.write("sounds/game/saved.wav", "overwritten");
+    g.makesound(saved, 0, 0, 0, 6);
+    g.makesound(late, 0, 0, 0, 7);
+    h.folder.write("sounds/menu/late.wav", wavefile());
+    g.makesound(late, 0, 0, 0, 8);
+    ASSERT_EQ(h.sound.plays.size(), 4u);
+    EXPECT_EQ(h.sound.plays[1].slot, 6);
+    EXPECT_NE(h.sound.plays[1].path.find("saved.wav"), std::string::npos);
+    EXPECT_NE(h.sound.plays[2].path.find("arrows.wav"), std::string::npos);  // what slot 7 held
+    EXPECT_EQ(h.sound.plays[3].slot, 8);
+    EXPECT_NE(h.sound.plays[3].path.find("late.wav"), std::string::npos);
+    EXPECT_EQ(h.logged(), (std::vector<std::string>{"error in setsound: not a wave file", late + "   "}));
+}

@@ -57,6 +57,25 @@ TEST(SpeechdVoice, EachTextCancelsOnlyOurOwnSpeechFirst) {
     EXPECT_EQ(log.find("STOP ALL"), std::string::npos);
 }
 
+// What holds for the whole connection goes once, not with every text: the priority is set when the
+// connection is made, and each text is queued with it. A dot that opens the text or one of its
+// lines is the text's own, never the end of the data.
+TEST(SpeechdVoice, ThePriorityIsSetOnceAConnectionAndEachTextKeepsIt) {
+    OpenedVoice v;
+    ASSERT_TRUE(v.opened);
+    const std::vector<std::string> texts{"First text.", ".5 points.", "Third text.\r\n.\r\nAfter a dot line."};
+    for (const std::string& text : texts) {
+        EXPECT_EQ(v.voice->speak(text), nofailures);
+        ASSERT_TRUE(v.daemon.queued(text)) << text << "\n" << v.daemon.log();
+    }
+    const std::string log = v.daemon.log();
+    size_t priorities = 0;
+    for (size_t at = log.find("DATA:|SET SELF PRIORITY"); at != std::string::npos;
+         at = log.find("DATA:|SET SELF PRIORITY", at + 1))
+        priorities++;
+    EXPECT_EQ(priorities, 1u);
+}
+
 TEST(SpeechdVoice, ADaemonThatIsSlowToAnswerHearsOnlyTheNewestTextAndHoldsNoKey) {
     OpenedVoice v;
     ASSERT_TRUE(v.opened);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/fonts.h"
@@ -122,6 +123,62 @@ TEST(WindowLogBox, a_growing_log_is_laid_out_as_if_for_the_first_time) {
     narrow.layout(log, font, 300);
     EXPECT_EQ(box.shown(), narrow.shown());
     EXPECT_GT(narrow.shown().size(), 6u);
+}
+
+namespace {
+
+// Hands a box text's change notices to a reading box, as the window does.
+struct Follower : ControlWatcher {
+    ReadingBox* box = nullptr;
+    void boxtextchanged(Control, const BoxText&, TextChange change) override { box->changed(change); }
+};
+
+}  // namespace
+
+// The log box told of each line put on top lays out only that line, and shows, and counts its
+// reading lines, as a layout of the whole text does: wrapped lines, blank lines, a lone line break
+// in an entry, the text set anew, a narrower window.
+TEST(WindowLogBox, a_log_followed_line_by_line_shows_what_a_whole_layout_shows) {
+    Ttf ttf;
+    TTF_Font* font = ttf.fonts->get("Arial", 24, true);
+    ASSERT_NE(font, nullptr);
+    ReadingBox box;
+    Follower follower;
+    follower.box = &box;
+    BoxText log;
+    log.watch(&follower, Control::Summarylabel);
+    log = "-Mission 1 begins: stop the thugs.";
+    box.layout(log, font, 500);
+    const std::string lines[] = {
+        "Mardle hits Thug 3 for 2 damage and the thug staggers back against the table behind him.",
+        "",
+        "Thug 3 misses.",
+        "Gunman 2 reloads.\nAnd aims.",
+        "  ",
+        "Thug 3 misses.",
+    };
+    auto same = [&](const std::string& step, int width) {
+        ReadingBox fresh;
+        fresh.layout(log.str(), font, width);
+        ASSERT_EQ(box.shown(), fresh.shown()) << step;
+        for (int i = -1; i <= static_cast<int>(fresh.shown().size()); i++)
+            EXPECT_EQ(box.readingline(i), fresh.readingline(i)) << step << " line " << i;
+    };
+    for (size_t i = 0; i < std::size(lines); i++) {
+        log.addtop(lines[i]);
+        if (i % 2 == 0) continue;  // two lines put on top between layouts
+        box.layout(log, font, 500);
+        same(lines[i], 500);
+    }
+    log = "-Mission 2 begins: hold the bar.";
+    box.layout(log, font, 500);
+    same("set anew", 500);
+    log.addtop(lines[2]);
+    box.layout(log, font, 500);
+    same("one line on top", 500);
+    log.addtop(lines[0]);
+    box.layout(log, font, 300);
+    same("narrower", 300);
 }
 
 // A clipped text draws only inside its rectangle: a long name on a tile leaves the next tile's

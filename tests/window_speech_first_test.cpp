@@ -2,6 +2,7 @@
 // speech before the window draws it.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,4 +164,51 @@ TEST(WindowSpeechFirst, a_reading_key_in_the_log_box_is_spoken_before_the_pictur
     EXPECT_EQ(heard, "Second line.");
     EXPECT_EQ(rowwhenheard, first);  // the picture still shows the first line marked
     EXPECT_GT(markedrow(shown), first);
+}
+
+namespace {
+
+// A key that changes the message list twice, well apart, and notes the picture in between.
+struct TwoChanges : Reader {
+    SdlWindow* window = nullptr;
+    SDL_Window* shown = nullptr;
+    ListBox list;
+    int blackbetween = -1;
+    void keypress(int, int) override {
+        list.additem("First report of the key, in black letters.");
+        window->listchanged(Control::List1, list, ListChange::added);
+        SDL_Delay(40);  // a long action, past any interval of drawing between
+        blackbetween = pixelsof(shown, 0, 0, 0);
+        list.additem("Second report of the key.");
+        window->listchanged(Control::List1, list, ListChange::added);
+        blackbetween = std::max(blackbetween, pixelsof(shown, 0, 0, 0));
+    }
+};
+
+}  // namespace
+
+// An action's changes are drawn once, when it is over: however long it runs, the picture does not
+// change in the middle of it (each drawing of a long log box cost the whole log).
+TEST(WindowSpeechFirst, an_action_is_drawn_once_when_it_is_over) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    SdlWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(error)) << error;
+    TwoChanges events;
+    window.connect(&events);
+    window.show();
+    events.window = &window;
+    events.shown = newestwindow();
+    ASSERT_NE(events.shown, nullptr);
+    for (int i = 0; i < 5; i++) window.step();
+    const int before = pixelsof(events.shown, 0, 0, 0);
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.timestamp = SDL_GetTicks();
+    down.key.keysym.sym = SDLK_DOWN;
+    down.key.keysym.scancode = SDL_SCANCODE_DOWN;
+    SDL_PushEvent(&down);
+    for (int i = 0; i < 50 && events.blackbetween < 0; i++) window.step();
+    EXPECT_EQ(events.blackbetween, before);
+    EXPECT_GT(pixelsof(events.shown, 0, 0, 0), before);
 }

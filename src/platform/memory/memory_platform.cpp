@@ -143,16 +143,21 @@ bool checkwave(const std::string& bytes, std::string& error) {
     return true;
 }
 
+// Like the real devices, a file is read once a run and the device's copy is used from then on; a
+// file that could not be read or was no wave is tried again on the next load.
 bool MemorySound::load(int slot, const std::string& path, std::string& error) {
-    std::ifstream in(pathof(path), std::ios::binary);
-    std::string head(64, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    if (!in.good() && head.empty()) {
-        error = "cannot read " + path;
-        return false;
+    if (!checked.count(path)) {
+        std::ifstream in(pathof(path), std::ios::binary);
+        std::string head(64, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        if (!in.good() && head.empty()) {
+            error = "cannot read " + path;
+            return false;
+        }
+        if (!checkwave(head, error)) return false;
+        checked.insert(path);
     }
-    if (!checkwave(head, error)) return false;
     slots[slot] = Slot{path, 0, 0};
     return true;
 }

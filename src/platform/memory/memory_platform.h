@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ private:
         int volume = 0, pan = 0;
     };
     std::map<int, Slot> slots;
+    std::set<std::string> checked;  // the files read and found to be waves, as a device keeps them
 };
 
 // True when the bytes begin like a PCM wave file; otherwise a description of what is wrong.

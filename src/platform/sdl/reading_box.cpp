@@ -10,7 +10,7 @@ namespace {
 constexpr int margin = 8;
 
 // The paragraphs of a text, split at "\r\n", "\n" or a lone "\r".
-std::vector<std::string> paragraphs(const std::string& text) {
+std::vector<std::string> splitparagraphs(const std::string& text) {
     std::vector<std::string> result(1);
     for (size_t i = 0; i < text.size(); i++) {
         if (text[i] == '\r' || text[i] == '\n') {
@@ -23,6 +23,8 @@ std::vector<std::string> paragraphs(const std::string& text) {
     return result;
 }
 
+bool isblank(const std::string& paragraph) { return paragraph.find_first_not_of(' ') == std::string::npos; }
+
 // Byte length of the UTF-8 character that starts at `at`.
 size_t charlength(const std::string& text, size_t at) {
     size_t length = 1;
@@ -34,7 +36,7 @@ size_t charlength(const std::string& text, size_t at) {
 
 std::vector<std::string> wraptext(const std::string& text, TTF_Font* font, int width) {
     std::vector<std::string> lines;
-    for (const std::string& paragraph : paragraphs(text)) {
+    for (const std::string& paragraph : splitparagraphs(text)) {
         // Most paragraphs fit the line whole: one measurement instead of one a word.
         if (textwidth(font, paragraph) <= width) {
             lines.push_back(paragraph);
@@ -76,38 +78,108 @@ std::vector<std::string> wraptext(const std::string& text, TTF_Font* font, int w
     return lines;
 }
 
-void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
-    width = std::max(width - 2 * margin, 40);
-    if (text == laidtext && width == laidwidth && font == laidfont) return;
-    if (width != laidwidth || font != laidfont) wrapped.clear();
-    laidtext = text;
+void ReadingBox::restart(int width, TTF_Font* font) {
     laidwidth = width;
     laidfont = font;
-    lines.clear();
-    lineof.clear();
-    int reading = 0;
-    // The log grows by a few lines at a time: paragraphs already broken into lines are reused.
+    paragraphs.clear();
+    readingparagraph.clear();
+    total = 0;
+}
+
+void ReadingBox::addtop(std::vector<std::string> broken, bool blank) {
+    Paragraph p;
+    p.lines = std::move(broken);
+    p.blank = blank;
+    p.below = total;
+    p.readings = readingparagraph.size();
+    if (!blank) readingparagraph.push_front(paragraphs.size());
+    total += p.lines.size();
+    paragraphs.push_front(std::move(p));
+}
+
+// One of the text's own lines put on top, with the paragraphs a lone line break makes in it.
+void ReadingBox::addtopline(const std::string& line, TTF_Font* font) {
+    const std::vector<std::string> parts = splitparagraphs(line);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        addtop(font ? wraptext(*part, font, laidwidth) : std::vector<std::string>{*part}, isblank(*part));
+}
+
+void ReadingBox::finish() {
+    if (paragraphs.empty()) addtop({""}, true);
+    laidversion = version;
+    newtop = 0;
+    whole = false;
+}
+
+void ReadingBox::layout(const std::string& text, TTF_Font* font, int width) {
+    width = std::max(width - 2 * margin, 40);
+    if (!laidbox && text == laidtext && width == laidwidth && font == laidfont && !paragraphs.empty()) return;
+    if (width != laidwidth || font != laidfont) wrapped.clear();
+    restart(width, font);
+    laidtext = text;
+    laidbox = nullptr;
+    // A text laid out again keeps the lines of the paragraphs it still has.
     std::unordered_map<std::string, std::vector<std::string>> kept;
-    for (std::string& paragraph : paragraphs(text)) {
+    std::vector<std::string> parts = splitparagraphs(text);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         std::vector<std::string> broken;
-        if (auto again = kept.find(paragraph); again != kept.end()) broken = again->second;
-        else if (auto known = wrapped.find(paragraph); known != wrapped.end()) broken = std::move(known->second);
-        else broken = font ? wraptext(paragraph, font, width) : std::vector<std::string>{paragraph};
-        const bool blank = paragraph.find_first_not_of(' ') == std::string::npos;
-        lines.insert(lines.end(), broken.begin(), broken.end());
-        lineof.insert(lineof.end(), broken.size(), blank ? -1 : reading);
-        if (!blank) reading++;
-        kept.emplace(std::move(paragraph), std::move(broken));
+        if (auto again = kept.find(*part); again != kept.end()) broken = again->second;
+        else if (auto known = wrapped.find(*part); known != wrapped.end()) broken = known->second;
+        else broken = font ? wraptext(*part, font, width) : std::vector<std::string>{*part};
+        kept.emplace(*part, broken);
+        addtop(std::move(broken), isblank(*part));
     }
     wrapped = std::move(kept);
-    if (lines.empty()) {
-        lines.emplace_back();
-        lineof.push_back(-1);
+    finish();
+}
+
+void ReadingBox::changed(TextChange change) {
+    version++;
+    if (change == TextChange::toptext) newtop++;
+    else whole = true;
+}
+
+void ReadingBox::layout(const BoxText& text, TTF_Font* font, int width) {
+    width = std::max(width - 2 * margin, 40);
+    const bool same = laidbox == &text && width == laidwidth && font == laidfont && !paragraphs.empty();
+    if (same && version == laidversion) return;
+    const std::deque<std::string>& lines = text.lines();
+    if (!same || whole || newtop > lines.size()) {
+        restart(width, font);
+        laidbox = &text;
+        laidtext.clear();
+        wrapped.clear();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) addtopline(*line, font);
+    } else {
+        for (size_t i = newtop; i-- > 0;) addtopline(lines[i], font);
     }
+    finish();
+}
+
+size_t ReadingBox::firstline(size_t paragraph) const {
+    const Paragraph& p = paragraphs[paragraph];
+    return total - p.below - p.lines.size();
+}
+
+std::pair<size_t, size_t> ReadingBox::locate(size_t line) const {
+    const auto found = std::partition_point(paragraphs.begin(), paragraphs.end(), [&](const Paragraph& p) {
+        return total - p.below <= line;  // the paragraph ends above the line
+    });
+    const size_t paragraph = static_cast<size_t>(found - paragraphs.begin());
+    return {paragraph, paragraph < paragraphs.size() ? line - firstline(paragraph) : 0};
+}
+
+std::vector<std::string> ReadingBox::shown() const {
+    std::vector<std::string> all;
+    all.reserve(total);
+    for (const Paragraph& p : paragraphs) all.insert(all.end(), p.lines.begin(), p.lines.end());
+    return all;
 }
 
 int ReadingBox::readingline(int shownline) const {
-    return shownline >= 0 && shownline < static_cast<int>(lineof.size()) ? lineof[static_cast<size_t>(shownline)] : -1;
+    if (shownline < 0 || static_cast<size_t>(shownline) >= total) return -1;
+    const Paragraph& p = paragraphs[locate(static_cast<size_t>(shownline)).first];
+    return p.blank ? -1 : static_cast<int>(readingparagraph.size() - 1 - p.readings);
 }
 
 void ReadingBox::draw(SDL_Surface* target, TTF_Font* font, int reading) const {
@@ -115,21 +187,26 @@ void ReadingBox::draw(SDL_Surface* target, TTF_Font* font, int reading) const {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
     const int height = font ? std::max(TTF_FontLineSkip(font), 1) : 20;
     const int visible = std::max((target->h - 2 * margin) / height, 1);
-    const int count = static_cast<int>(lines.size());
+    const int count = static_cast<int>(total);
     int markfirst = -1, marklast = -1;
-    for (int i = 0; i < count && reading >= 0; i++) {
-        if (lineof[static_cast<size_t>(i)] != reading) continue;
-        if (markfirst < 0) markfirst = i;
-        marklast = i;
+    if (reading >= 0 && static_cast<size_t>(reading) < readingparagraph.size()) {
+        const size_t paragraph = paragraphs.size() - 1 - readingparagraph[static_cast<size_t>(reading)];
+        markfirst = static_cast<int>(firstline(paragraph));
+        marklast = markfirst + static_cast<int>(paragraphs[paragraph].lines.size()) - 1;
     }
     // Scrolled so that the reading line is in view, its start first when it is taller than the box.
     const int first = markfirst < 0 ? 0 : std::max(0, std::min(markfirst, marklast - visible + 1));
-    for (int i = first; i < count && i < first + visible; i++) {
+    auto [paragraph, at] = locate(static_cast<size_t>(first));
+    for (int i = first; i < count && i < first + visible && paragraph < paragraphs.size(); i++) {
         const int y = margin + (i - first) * height;
         if (i >= markfirst && i <= marklast && markfirst >= 0) {
             SDL_Rect mark{0, y, target->w, height};
             SDL_FillRect(target, &mark, SDL_MapRGB(target->format, 200, 220, 255));
         }
-        drawtext(target, margin, y, lines[static_cast<size_t>(i)], font, 0x000000);
+        drawtext(target, margin, y, paragraphs[paragraph].lines[at], font, 0x000000);
+        if (++at == paragraphs[paragraph].lines.size()) {
+            paragraph++;
+            at = 0;
+        }
     }
 }

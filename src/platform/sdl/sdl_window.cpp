@@ -13,8 +13,7 @@
 
 namespace {
 
-// While an action runs, the picture is brought up to date at most this often (milliseconds), and
-// not before the action has run this long: a key's speech and sounds come first.
+// While the game pauses, the picture is brought up to date at most this often (milliseconds).
 constexpr Uint64 presentinterval = 15;
 
 int listindex(Control control) {
@@ -110,6 +109,12 @@ void SdlWindow::textchanged(Control control, const std::string& text) {
     presentsoon();
 }
 
+void SdlWindow::boxtextchanged(Control control, const BoxText&, TextChange change) {
+    if (control != Control::Summarylabel && control != Control::storylabel) return;
+    reading[boxindex(control == Control::storylabel ? Focus::storylabel : Focus::Summarylabel)].changed(change);
+    presentsoon();
+}
+
 void SdlWindow::boxshown(Focus box, const TextBox& content) {
     const int i = boxindex(box);
     boxvisible[i] = true;
@@ -125,11 +130,6 @@ void SdlWindow::boxhidden(Focus box) {
 void SdlWindow::focuschanged(Focus control) {
     focus = control;
     presentsoon();
-}
-
-const std::string& SdlWindow::boxcontent(int index) const {
-    static const std::string none;
-    return boxes[index] ? boxes[index]->text.str() : none;
 }
 
 int SdlWindow::shownbox() const {
@@ -216,14 +216,12 @@ bool SdlWindow::step() {
     SDL_Event event;
     bool happened = false;
     if (SDL_WaitEventTimeout(&event, waittime())) {
-        actionstart = SDL_GetTicks64();
         dispatch(event);
         happened = true;
     }
-    actionstart = SDL_GetTicks64();
     if (firetimer()) happened = true;
-    // An idle window is not drawn again: what it shows has not changed.
-    if (happened) present();
+    // The picture is drawn once an action is over; an idle window is not drawn again.
+    if (happened || stale) present();
     return !ended && !closed;
 }
 
@@ -240,7 +238,7 @@ void SdlWindow::doevents() {
     if (firetimer()) handled = true;
     // A pause waits here in small steps rather than spinning.
     if (!handled && timerenabled && timerinterval > 0) SDL_Delay(static_cast<Uint32>(std::min(waittime(), 1)));
-    presentsoon();
+    presentinpause();
 }
 
 bool SdlWindow::injectkey(int keycode, bool up) {
@@ -256,13 +254,16 @@ bool SdlWindow::injectkey(int keycode, bool up) {
 
 // --- the picture ---
 
-void SdlWindow::presentsoon() {
-    if (SDL_GetTicks64() >= std::max(lastpresent, actionstart) + presentinterval) present();
+// An action draws once, when it is over; only while the game pauses (its timer runs) is the
+// picture brought up to date in between, so that onlookers see what the pause is for.
+void SdlWindow::presentinpause() {
+    if (stale && timerenabled && timerinterval > 0 && SDL_GetTicks64() >= lastpresent + presentinterval) present();
 }
 
 void SdlWindow::present() {
     if (!sdlwindow || hidden) return;
     lastpresent = SDL_GetTicks64();
+    stale = false;
     SDL_Surface* target = SDL_GetWindowSurface(sdlwindow);
     if (!target) return;
     const int box = shownbox();
@@ -275,7 +276,8 @@ void SdlWindow::present() {
         drawcontrols(target);
     } else {
         const Focus which = box == 1 ? Focus::storylabel : Focus::Summarylabel;
-        reading[box].layout(boxcontent(box), boxfont(), target->w);
+        static const BoxText none;
+        reading[box].layout(boxes[box] ? boxes[box]->text : none, boxfont(), target->w);
         reading[box].draw(target, boxfont(), focus == which && events ? events->readingline(which) : -1);
     }
     if (dialog) drawdialog(target);

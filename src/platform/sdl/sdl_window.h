@@ -54,7 +54,7 @@ public:
     void endprogram() override { ended = true; }
     void listchanged(Control control, const ListBox& list, ListChange change) override;
     void textchanged(Control control, const std::string& text) override;
-    void boxtextchanged(Control, const BoxText&, TextChange) override { presentsoon(); }
+    void boxtextchanged(Control control, const BoxText& text, TextChange change) override;
 
 private:
     // A dialog on top of everything while it is open.
@@ -90,17 +90,17 @@ private:
     bool injectfailed = false;
     Dialog* dialog = nullptr;
     Uint64 lastpresent = 0;
-    Uint64 actionstart = 0;  // when the event being handled began to be handled
+    bool stale = false;  // the picture shows less than the controls and the canvas hold
 
     static int boxindex(Focus box) { return box == Focus::storylabel ? 1 : 0; }
     int shownbox() const;  // the box drawn over the window, -1 for none
-    const std::string& boxcontent(int index) const;
     void keyevent(const SDL_KeyboardEvent& key);
     TTF_Font* controlfont();
     TTF_Font* boxfont();
 
     void present();
-    void presentsoon();
+    void presentsoon() { stale = true; }  // drawn once the action is over, or in a pause
+    void presentinpause();
     void drawcontrols(SDL_Surface* target);
     void drawdialog(SDL_Surface* target);
     bool handlewindowevent(const SDL_Event& event);  // true when it was a window event

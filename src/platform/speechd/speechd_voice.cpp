@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -74,8 +75,10 @@ SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
     const timeval limit{exchangeseconds, 0};
     setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    // The daemon forgot our rate with the old connection.
-    if (hasrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0) {
+    // What holds for the whole connection is said once: every text has the priority message, and
+    // the daemon forgot our rate with the old connection.
+    if (spd_execute_command(connection, "SET SELF PRIORITY MESSAGE") != 0 ||
+        (hasrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0)) {
         closeconnection(connection);
         return nullptr;
     }
@@ -108,16 +111,35 @@ struct Line {
     bool ended = false;
 };
 
+// The text as the daemon receives it after SPEAK: a dot that opens a line is doubled, so that no
+// line of the text ends it, and the closing dot line follows in the same write.
+std::string speakdata(const std::string& text) {
+    std::string data = text;
+    if (!data.empty() && data[0] == '.') data.insert(0, 1, '.');
+    for (size_t at = data.find("\r\n."); at != std::string::npos; at = data.find("\r\n.", at + 4))
+        data.insert(at + 2, 1, '.');
+    return data + "\r\n.\r\n";
+}
+
+// True when the daemon's reply says it did what was asked (a code below 300).
+bool accepted(char* reply) {
+    const bool ok = reply && std::strlen(reply) >= 3 && reply[0] >= '1' && reply[0] <= '2';
+    std::free(reply);
+    return ok;
+}
+
 // Cancels our own speech unless it is `silent`, then says the text; an empty text only cancels.
 // Once cancelled, nothing of ours plays until the next text, so a second cancel would only cost an
-// exchange (the end of turn silences the voice once a logged line). Empty on success, else what
-// went wrong.
+// exchange (the end of turn silences the voice once a logged line). The priority was set with
+// the connection; the text and its closing dot go in one write. Each command waits for its answer
+// before the next is sent, as the protocol asks. Empty on success, else what went wrong.
 std::string say(SPDConnection* connection, const std::string& text, bool silent) {
     // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
-    if (!silent && spd_cancel(connection) != 0)
+    if (!silent && spd_execute_command(connection, "CANCEL SELF") != 0)
         return describe("speech-dispatcher did not cancel the speech", connection);
     if (text.empty()) return {};
-    if (spd_say(connection, SPD_MESSAGE, validutf8(text).c_str()) < 0)
+    if (spd_execute_command(connection, "SPEAK") != 0 ||
+        !accepted(spd_send_data(connection, speakdata(validutf8(text)).c_str(), SPD_WAIT_REPLY)))
         return describe("speech-dispatcher refused the text", connection);
     return {};
 }
