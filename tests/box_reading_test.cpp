@@ -162,7 +162,10 @@ TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_m
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, DriverOptions{folder.path, folder.path, 1});
+    RunOptions options;
+    options.apppath = options.datapath = folder.path;
+    options.seed = 1;
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, options);
     driver.start();
     driver.game().speechmode = 2;
     driver.game().sayit("Hello.");

@@ -3,7 +3,6 @@
 #include "app/devices.h"
 
 #include "contract/backends.h"
-#include "contract/system.h"
 #include "platform/absent/absent_parts.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {
@@ -11,6 +10,5 @@ Devices makedevices(bool novoice, bool noscreenreader) {
     devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
     devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
     devices.sound = makemixersound();
-    devices.storage = makedurablestorage();
     return devices;
 }

@@ -8,7 +8,7 @@ Driver::Driver(const Platform& platform, const std::string& apppath, const std::
     played->window.connect(this);
 }
 
-Driver::Driver(const Platform& platform, const DriverOptions& options)
+Driver::Driver(const Platform& platform, const RunOptions& options)
     : Driver(platform, options.apppath, options.datapath) {
     played->random.seed(options.seed);
     played->alreadyrunning = options.alreadyrunning;

@@ -7,20 +7,14 @@
 #include <string>
 
 #include "contract/platform.h"
+#include "contract/run.h"
 
 class Game;
-
-struct DriverOptions {
-    std::string apppath;   // the program folder (sounds)
-    std::string datapath;  // progress.ini, game.sav, debuglog.txt
-    unsigned long long seed = 0;
-    bool alreadyrunning = false;  // another program holds the data folder: start-up says so and ends
-};
 
 class Driver : public WindowEvents {
 public:
     // Makes the game and connects the platform's window to this driver.
-    Driver(const Platform& platform, const DriverOptions& options);
+    Driver(const Platform& platform, const RunOptions& options);  // the folders, seed and data folder's hold
     // The game on these folders, its generator at its own first seed (tests, benchmarks, random play).
     Driver(const Platform& platform, const std::string& apppath, const std::string& datapath);
     ~Driver() override;

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/frontends.h"
 #include "frontend/driver.h"
 #include "platform/memory/recorder.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/window_run.h"
 
 bool displayavailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -21,7 +21,7 @@ int playinwindow(SdlWindow& window, Driver& driver) {
     return 0;
 }
 
-int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound,
+int runwindow(const RunOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound,
               bool& nowindow) {
     nowindow = false;
     SdlWindow window;
@@ -41,6 +41,6 @@ int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenre
     }
     Driver driver(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
                            options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
+                  options);
     return playinwindow(window, driver);
 }

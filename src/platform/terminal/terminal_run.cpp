@@ -1,5 +1,5 @@
 // The terminal's run loop: start-up, then one key at a time until the game ends.
-#include "platform/terminal/terminal_run.h"
+#include "app/frontends.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -25,7 +25,7 @@ void watchresize() {
 
 }  // namespace
 
-int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
+int runterminal(const RunOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
     TerminalInput input(STDIN_FILENO);
     const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
@@ -40,8 +40,7 @@ int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& scre
         recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
         window.copy = &recorder;
     }
-    Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage}, options);
     driver.start();
 
     int status = 0;
