@@ -1,15 +1,13 @@
 // Playing on Windows: the game in its Win32 window with the SAPI voice, the JAWS link, the
 // DirectSound device owned by that window and saves that reach the disk.
-#include <fstream>
 #include <iostream>
 
 #include "app/play.h"
 #include "frontend/driver.h"
 #include "platform/absent/absent_parts.h"
-#include "platform/memory/recorder.h"
+#include "platform/transcript/transcript_file.h"
 #include "platform/win32/win32_outside.h"
 #include "platform/win32/win32_window.h"
-#include "state/utf8path.h"
 
 int play(const CommandLine&, const RunOptions& options) {
     Win32Window window;
@@ -23,16 +21,11 @@ int play(const CommandLine&, const RunOptions& options) {
         options.noscreenreader ? std::make_unique<AbsentScreenReader>() : makejawslink();
     std::unique_ptr<SoundDevice> sound = makedirectsound([&window] { return window.handle(); });
 
-    std::ofstream transcript;
-    Recorder recorder;
-    if (!options.transcript.empty()) {
-        transcript.open(pathof(options.transcript), std::ios::trunc | std::ios::binary);  // lines end as on Linux
-        if (!transcript) std::cerr << "vantrel: cannot write the transcript " << options.transcript << "\n";
-        recorder.limit = 2;  // the file keeps every line
-        recorder.echo = [&transcript](const std::string& text) { transcript << text << '\n' << std::flush; };
-    }
+    TranscriptFile transcript;
+    if (!options.transcript.empty() && !transcript.open(options.transcript))
+        std::cerr << "vantrel: cannot write the transcript " << options.transcript << "\n";
     Driver driver(Platform{&window, voice.get(), screenreader.get(), sound.get(),
-                           options.transcript.empty() ? nullptr : &recorder, options.storage},
+                           options.transcript.empty() ? nullptr : &transcript, options.storage},
                   options);
     return playinwindow(window, driver);
 }

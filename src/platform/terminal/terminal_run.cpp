@@ -4,12 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <fstream>
 
 #include "frontend/driver.h"
-#include "platform/memory/recorder.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_window.h"
+#include "platform/transcript/transcript_file.h"
 
 namespace {
 
@@ -31,14 +30,11 @@ int runterminal(const RunOptions& options, Voice& voice, ScreenReader& screenrea
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
     // The terminal is the game's transcript (it prints what is said); the file gets a copy of it.
-    std::ofstream transcript;
-    Recorder recorder;
+    TranscriptFile transcript;
     if (!options.transcript.empty()) {
-        transcript.open(options.transcript, std::ios::trunc);
-        if (!transcript) window.print("vantrel: cannot write the transcript " + options.transcript);
-        recorder.limit = 2;  // the file keeps every line
-        recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
-        window.copy = &recorder;
+        if (!transcript.open(options.transcript))
+            window.print("vantrel: cannot write the transcript " + options.transcript);
+        window.copy = &transcript;
     }
     Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage}, options);
     driver.start();
