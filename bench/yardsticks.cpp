@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "boards.h"
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "platform/sdl/sdl_window.h"
 #include "services.h"
 

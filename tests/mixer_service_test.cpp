@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "mixer_capture.h"
 #include "services.h"
 

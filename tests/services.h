@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "harness.h"
 
 // Waits until `done` holds, checking every few milliseconds; false when `seconds` pass first.

@@ -2,7 +2,7 @@
 // a build without them), or a part that is never there when the command line leaves it out.
 #include "app/devices.h"
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "platform/absent/absent_parts.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {

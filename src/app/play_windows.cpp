@@ -2,11 +2,11 @@
 // DirectSound device owned by that window and saves that reach the disk.
 #include <iostream>
 
+#include "app/backends_windows.h"
 #include "app/play.h"
 #include "frontend/driver.h"
 #include "platform/absent/absent_parts.h"
 #include "platform/transcript/transcript_file.h"
-#include "platform/win32/win32_outside.h"
 #include "platform/win32/win32_window.h"
 
 int play(const CommandLine&, const RunOptions& options) {
@@ -19,7 +19,7 @@ int play(const CommandLine&, const RunOptions& options) {
     std::unique_ptr<Voice> voice = options.novoice ? std::make_unique<AbsentVoice>() : makesapivoice();
     std::unique_ptr<ScreenReader> screenreader =
         options.noscreenreader ? std::make_unique<AbsentScreenReader>() : makejawslink();
-    std::unique_ptr<SoundDevice> sound = makedirectsound([&window] { return window.handle(); });
+    std::unique_ptr<SoundDevice> sound = makedirectsound([&window]() -> void* { return window.handle(); });
 
     TranscriptFile transcript;
     if (!options.transcript.empty() && !transcript.open(options.transcript))
