@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-
 #include "frontend/driver.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_window.h"
