@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boards.h"
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 
@@ -38,7 +39,8 @@ struct Bench {
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
     std::string direction = "E";  // the answer of every direction dialog
 
     Bench() {
@@ -49,8 +51,9 @@ struct Bench {
         // are of the game's own work.
         window.drawlimit = 0;
         window.answer = [this](const std::string&, const std::string&) { return direction; };
-        game = std::make_unique<Game>(Platform{&window, &voice, &reader, &sound, &recorder}, VANTREL_PROGRAM_FOLDER,
-                                      folder.string());
+        driver = std::make_unique<Driver>(Platform{&window, &voice, &reader, &sound, &recorder}, VANTREL_PROGRAM_FOLDER,
+                                          folder.string());
+        game = &driver->game();
         game->random.seed(1);
         game->Form_Load();
     }
@@ -273,8 +276,9 @@ BENCHMARK(loadgame_roster);
 void startup_to_welcome(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        Game game(Platform{&b.window, &b.voice, &b.reader, &b.sound, &b.recorder}, VANTREL_PROGRAM_FOLDER,
-                  b.folder.string());
+        Driver driver(Platform{&b.window, &b.voice, &b.reader, &b.sound, &b.recorder}, VANTREL_PROGRAM_FOLDER,
+                      b.folder.string());
+        Game& game = driver.game();
         game.Form_Load();
         benchmark::DoNotOptimize(game.history[1]);
     }

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "boards.h"
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "platform/sdl/sdl_window.h"
 #include "services.h"
 
@@ -309,7 +309,8 @@ int main(int argc, char** argv) {
         auto realvoice = makespeechvoice(Autospawn::no);
         TimedVoice voice(*realvoice);
         auto realsound = makemixersound();
-        Game g(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
+        Driver driver(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
+        Game& g = driver.game();
         recorder.limit = 10;
         window.drawlimit = 0;
         g.random.seed(1);
@@ -459,7 +460,9 @@ int main(int argc, char** argv) {
             TimedVoice voice(*realvoice);
             auto realsound = makemixersound();
             MemoryScreenReader reader;
-            Game g(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, data.path);
+            Driver driver(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER,
+                          data.path);
+            Game& g = driver.game();
             g.random.seed(1);
             g.Form_Load();
             window.show();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 
@@ -59,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (next >= plays.size()) return "";
         return answers[static_cast<unsigned char>(plays[next++]) % 16];
     };
-    Game game(Platform{&window, &voice, &screenreader, &sound, &recorder}, (root / "app").string(),
-              (root / "data").string());
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder}, (root / "app").string(),
+                  (root / "data").string());
+    Game& game = driver.game();
     game.random.seed(1);
     game.Form_Load();
 

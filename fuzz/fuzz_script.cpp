@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::create_directories(root / "data");
     std::istringstream script(content);
     std::ostringstream out, errors;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = (root / "app").string();
     options.datapath = (root / "data").string();
     options.seed = 1;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 #include "stress/soundness.h"
@@ -92,7 +93,8 @@ private:
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
 
     // Where the roster's three places stand.
     std::vector<std::pair<int, int>> heroplaces() const {
@@ -112,7 +114,9 @@ private:
         window = std::make_unique<MemoryWindow>(recorder);
         window->drawlimit = 200;
         window->answer = [this](const std::string&, const std::string&) { return answer(); };
-        game = std::make_unique<Game>(Platform{window.get(), &voice, &screenreader, &sound, &recorder}, folder, folder);
+        driver =
+            std::make_unique<Driver>(Platform{window.get(), &voice, &screenreader, &sound, &recorder}, folder, folder);
+        game = &driver->game();
         game->random.seed(seed);
         game->Form_Load();
     }

@@ -22,7 +22,8 @@ struct WayGame {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    Game game{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
+    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
+    Game& game = driver.game();
     WayGame() {
         game.random.seed(1);
         game.Form_Load();

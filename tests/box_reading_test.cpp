@@ -162,10 +162,13 @@ TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_m
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, DriverOptions{folder.path, folder.path, 1});
+    RunOptions options;
+    options.apppath = options.datapath = folder.path;
+    options.seed = 1;
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, options);
     driver.start();
-    driver.game.speechmode = 2;
-    driver.game.sayit("Hello.");
+    driver.game().speechmode = 2;
+    driver.game().sayit("Hello.");
     recorder.clear();
     // The keystroke's six events come back a few milliseconds later: none reaches the game.
     window.now = 3;
@@ -180,7 +183,7 @@ TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_m
     ASSERT_FALSE(recorder.lines.empty());
     EXPECT_EQ(recorder.lines.front(), "say: ");
     // A keystroke that never came back is forgotten after a second, and takes no later key.
-    driver.game.sayit("Again.");
+    driver.game().sayit("Again.");
     recorder.clear();
     driver.key(KeyEvent{17, 2, false, false, 5000});
     ASSERT_FALSE(recorder.lines.empty());
@@ -218,7 +221,8 @@ TEST(Controls, tell_the_window_of_each_change_to_lists_texts_and_captions) {
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
-    Game g(Platform{&window, &voice, &reader, &sound, &recorder}, folder.path, folder.path);
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, folder.path, folder.path);
+    Game& g = driver.game();
     // The buttons' first captions, as the window opens.
     ASSERT_EQ(window.changes, (std::vector<std::string>{"text 5 End turn", "text 6 Do", "text 7 Batman"}));
     window.changes.clear();

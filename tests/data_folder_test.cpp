@@ -15,12 +15,14 @@ struct TwoFolders {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
 
     Game& start() {
         program.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, &voice, &screenreader, &sound, &recorder}, program.path,
-                                      data.path);
+        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, program.path,
+                                          data.path);
+        game = &driver->game();
         game->random.seed(1);
         game->Form_Load();
         return *game;

@@ -40,7 +40,8 @@ struct ReentryGame {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    Game game{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
+    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
+    Game& game = driver.game();
     ReentryGame() {
         window.record = &recorder;
         game.random.seed(1);

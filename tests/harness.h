@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 
@@ -85,13 +86,15 @@ struct Harness {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
 
     // The program folder holds the menu sound that start-up loads into every slot.
     Harness() {
         folder.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
-                                      folder.path);
+        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
+                                          folder.path);
+        game = &driver->game();
     }
 
     // Runs the start-up sequence, then forgets what it said and played.

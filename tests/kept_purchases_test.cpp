@@ -124,7 +124,8 @@ TEST(KeptPurchases, a_purchase_that_cannot_be_kept_says_so) {
     MemoryVoice voice;
     MemoryScreenReader reader;
     MemorySound sound;
-    Game g(Platform{&window, &voice, &reader, &sound, &recorder}, dir.path, dir.path + "/data");
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, dir.path, dir.path + "/data");
+    Game& g = driver.game();
     g.Form_Load();
     g.Mob[1] = vigilante("Kara", 2, 5);
     g.selected = 1;

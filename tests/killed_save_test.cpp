@@ -99,7 +99,8 @@ TEST(KilledSave, a_data_folder_that_cannot_be_written_costs_nothing_but_the_file
     MemoryScreenReader reader;
     MemorySound sound;
     const std::string nowhere = "/proc/vantrel-cannot-write-here";
-    Game g(Platform{&window, &voice, &reader, &sound, &recorder}, nowhere, nowhere);
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, nowhere, nowhere);
+    Game& g = driver.game();
     g.Form_Load();
     g.speechmode = 1;
     g.saveprogress();

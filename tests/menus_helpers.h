@@ -14,7 +14,7 @@
 inline std::string transcript(const std::string& script, const std::string& dir, bool noscreenreader = false) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = dir;
     options.seed = 7;
     options.noscreenreader = noscreenreader;

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> play(const std::string& name, const TempFolder& dir, unsigned seed = 7) {
     std::ifstream file(std::string(VANTREL_SOURCE_DIR) + "/tests/transcripts/" + name + ".script");
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = dir.path;
     options.seed = seed;
     runscript(file, out, err, options);

@@ -23,7 +23,7 @@ void replay(const std::string& name, const TempFolder& dir) {
     ASSERT_FALSE(script.empty()) << name;
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = dir.path;
     options.seed = 7;
     runscript(in, out, err, options);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "mixer_capture.h"
 #include "services.h"
 
@@ -42,7 +42,8 @@ TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Game& game = driver.game();
     game.random.seed(1);
     game.Form_Load();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
@@ -73,7 +74,8 @@ TEST(MixerSound, TheSoundLevelKeysAreHeardInTheMenuSoundAtTheNewLevel) {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Game& game = driver.game();
     game.random.seed(1);
     game.Form_Load();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
@@ -168,7 +170,8 @@ TEST(MixerSound, NoAudioDeviceStopsTheGameWithTheStartUpMessage) {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Game game(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Driver played(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Game& game = played.game();
     game.Form_Load();
     EXPECT_TRUE(window.ended);
     bool told = false;

@@ -24,13 +24,15 @@ struct ReaderGame {
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
 
     explicit ReaderGame(bool reads) {
         window.reads = reads;
         folder.write("sounds/menu/arrows.wav", wavefile());
-        game = std::make_unique<Game>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
-                                      folder.path);
+        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
+                                          folder.path);
+        game = &driver->game();
         game->random.seed(1);
         game->Form_Load();
         recorder.clear();
@@ -58,17 +60,16 @@ struct ReaderGame {
 TEST(NativeReading, boxes_and_dialogs_are_read_by_the_game_only_without_a_screen_reader) {
     for (const bool reads : {false, true}) {
         ReaderGame r(reads);
-        Game& g = *r.game;
         r.openstory();
         r.press(keydown);
         r.press(keyescape);
-        g.dialogopened("Enter N S E W to choose your direction.");
-        g.dialogtext("w");
-        g.dialogtext(" ");
-        g.dialogkey(keybackspace);
-        g.messageopened("Canceled", "Vantrel");
+        r.driver->dialogopened("Enter N S E W to choose your direction.");
+        r.driver->dialogtext("w");
+        r.driver->dialogtext(" ");
+        r.driver->dialogkey(keybackspace);
+        r.driver->messageopened("Canceled", "Vantrel");
         // The typed line is kept either way.
-        EXPECT_EQ(g.dialogtyped(), "w") << reads;
+        EXPECT_EQ(r.driver->dialogtyped(), "w") << reads;
         const std::vector<std::string> ours = {"Night falls.", "Three punks wait.",
                                                "Enter N S E W to choose your direction.", "w", "space", "space",
                                                "Canceled Vantrel"};

@@ -15,7 +15,7 @@ namespace {
 std::string runrefused(const TempFolder& dir, const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = dir.path;
     options.seed = 7;
     options.alreadyrunning = true;

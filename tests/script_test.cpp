@@ -51,7 +51,7 @@ std::string run(const std::string& script, const std::vector<std::string>& flags
                 std::string* errors = nullptr) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = dir;
     options.seed = 7;
     for (const std::string& f : flags) {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "harness.h"
 
 // Waits until `done` holds, checking every few milliseconds; false when `seconds` pass first.
@@ -239,15 +239,17 @@ struct RealPartGame {
     MemorySound sound;
     std::unique_ptr<Voice> voice;
     std::unique_ptr<ScreenReader> link;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Driver> driver;
+    Game* game = nullptr;
 
     RealPartGame(std::unique_ptr<Voice> realvoice, std::unique_ptr<ScreenReader> reallink)
         : voice(std::move(realvoice)), link(std::move(reallink)) {
         folder.write("sounds/menu/arrows.wav", wavefile());
         Voice* speaking = voice ? voice.get() : &memoryvoice;
         ScreenReader* reading = link ? link.get() : &memoryreader;
-        game = std::make_unique<Game>(Platform{&window, speaking, reading, &sound, &recorder}, folder.path,
-                                      folder.path);
+        driver =
+            std::make_unique<Driver>(Platform{&window, speaking, reading, &sound, &recorder}, folder.path, folder.path);
+        game = &driver->game();
         game->random.seed(1);
         game->Form_Load();
     }

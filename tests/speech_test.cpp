@@ -40,7 +40,8 @@ TEST_P(Mirror, splits_the_text_into_lines_of_c_characters) {
     MemoryScreenReader reader;
     MemorySound sound;
     TempFolder folder;
-    Game g(Platform{&window, &voice, &reader, &sound, nullptr}, folder.path, folder.path);
+    Driver driver(Platform{&window, &voice, &reader, &sound, nullptr}, folder.path, folder.path);
+    Game& g = driver.game();
     std::string text;
     for (size_t i = 0; i < c.length; i++) text += static_cast<char>('a' + i % 26);
     window.draws.clear();

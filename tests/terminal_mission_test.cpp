@@ -27,7 +27,7 @@ std::vector<std::string> scripted(const std::vector<std::string>& lines, size_t 
     for (size_t i = 0; i < count; i++) text += lines[i] + "\n";
     std::istringstream in(text);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = folder.path;
     options.seed = 7;
     options.novoice = options.noscreenreader = true;

@@ -177,7 +177,7 @@ TEST_P(TestMissionActions, every_family_of_both_heroes_is_carried_out_through_th
     folder.write("sounds/menu/arrows.wav", wavefile());
     std::istringstream in(run.script);
     std::ostringstream out, err;
-    ScriptOptions options;
+    RunOptions options;
     options.apppath = options.datapath = folder.path;
     options.seed = run.seed;
     runscript(in, out, err, options);

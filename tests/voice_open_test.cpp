@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "services.h"
 
 TEST(SpeechdVoiceOpen, a_daemon_that_never_answers_holds_start_up_briefly_and_leaves_no_voice) {

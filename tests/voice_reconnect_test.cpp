@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "fault_services.h"
 #include "voice_sender.h"
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "services.h"
 #include "voice_sender.h"
 

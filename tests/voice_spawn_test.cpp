@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "services.h"
 
 TEST(SpeechdVoiceSpawn, a_daemon_the_voice_starts_is_not_a_batch_process) {

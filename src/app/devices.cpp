@@ -2,8 +2,7 @@
 // a build without them), or a part that is never there when the command line leaves it out.
 #include "app/devices.h"
 
-#include "contract/backends.h"
-#include "contract/system.h"
+#include "app/backends_linux.h"
 #include "platform/absent/absent_parts.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {
@@ -11,6 +10,5 @@ Devices makedevices(bool novoice, bool noscreenreader) {
     devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
     devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
     devices.sound = makemixersound();
-    devices.storage = makedurablestorage();
     return devices;
 }

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "contract/sound_device.h"
-#include "contract/storage.h"
 #include "contract/voice.h"
 
 struct Devices {
     std::unique_ptr<Voice> voice;
     std::unique_ptr<ScreenReader> screenreader;
     std::unique_ptr<SoundDevice> sound;
-    std::unique_ptr<Storage> storage;
 };
 
 // `novoice` and `noscreenreader` leave that part out, as if it could not be reached.

@@ -38,20 +38,21 @@ int main(int argc, char** argv) {
     if (claim == FolderClaim::ours) removeleftnewfiles(datapath);  // no other program can be saving there
     const int refused = 1;  // the exit status of a program that found the folder taken
 
-    if (!line.scripted) {
-        const int status = play(line, apppath, datapath, seed, alreadyrunning);
-        return alreadyrunning ? refused : status;
-    }
-
-    ScriptOptions options;
+    const std::unique_ptr<Storage> storage = makedurablestorage();
+    RunOptions options;
     options.apppath = apppath;
     options.datapath = datapath;
     options.seed = seed;
+    options.alreadyrunning = alreadyrunning;
+    options.storage = storage.get();
+    options.transcript = line.transcript;
     options.novoice = line.novoice;
     options.noscreenreader = line.noscreenreader;
-    options.alreadyrunning = alreadyrunning;
-    const std::unique_ptr<Storage> storage = makedurablestorage();
-    options.storage = storage.get();
+
+    if (!line.scripted) {
+        const int status = play(line, options);
+        return alreadyrunning ? refused : status;
+    }
     if (line.script == "-") {
         const int status = runscript(std::cin, std::cout, std::cerr, options);
         return alreadyrunning ? refused : status;

@@ -10,10 +10,10 @@
 //   transcript.h    a listener of every spoken text and played sound (the scripted mode)
 //   storage.h       replacing a file so that it survives a crash
 //   system.h        what the program asks of the operating system (folders, signals)
-//   backends.h      the factories of the Linux back ends
-// Then `Driver` (frontend/driver.h) makes the game from a Platform; the front end turns its keys and
-// clicks into the driver's calls and asks ended(), and its window hands the timer, repaints and
-// activation to the WindowEvents it was given.
+//   run.h           the options of one run, the same for every front end
+// Then `Driver` (frontend/driver.h) makes the game from a Platform and is the WindowEvents that the
+// window is connected to: the front end turns its keys and clicks into the driver's calls and asks
+// ended(), and its window hands the timer, repaints and activation to the driver.
 #pragma once
 
 #include "contract/controls.h"

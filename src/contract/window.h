@@ -18,7 +18,7 @@ struct KeyEvent {
 // What a key does in the text-input dialog.
 enum class DialogKey { none, accept, cancel };
 
-// What the window delivers to the game (the game object and the driver implement it), and what the
+// What the window delivers to the game (the driver implements it), and what the
 // game's dialogs read aloud: a front end hands the dialog its keys and typed text and draws
 // `dialogtyped()`, and the rules of what is read and kept are written once, here.
 class WindowEvents {

@@ -1,19 +1,38 @@
 // The driver between a front end's events and the game.
 #include "frontend/driver.h"
 
-Driver::Driver(const Platform& platform, const DriverOptions& options)
-    : game(platform, options.apppath, options.datapath) {
-    game.random.seed(options.seed);
-    game.alreadyrunning = options.alreadyrunning;
+#include "state/game_state.h"
+
+Driver::Driver(const Platform& platform, const std::string& apppath, const std::string& datapath)
+    : played(std::make_unique<Game>(platform, apppath, datapath)) {
+    played->window.connect(this);
 }
+
+Driver::Driver(const Platform& platform, const RunOptions& options)
+    : Driver(platform, options.apppath, options.datapath) {
+    played->random.seed(options.seed);
+    played->alreadyrunning = options.alreadyrunning;
+}
+
+Driver::~Driver() = default;
 
 void Driver::start() {
-    game.Form_Load();
-    if (game.ended) return;
-    game.window.show();
-    game.Form_Activate();
+    played->Form_Load();
+    if (played->ended) return;
+    played->window.show();
+    played->Form_Activate();
 }
 
-void Driver::key(const KeyEvent& event) { game.keyevent(event); }
+bool Driver::ended() const { return played->ended; }
 
-void Driver::click(int button) { game.buttonclick(button); }
+void Driver::keypress(int keycode, int shift) { played->keypress(keycode, shift); }
+bool Driver::ownkey(int keycode, bool up, long long at) { return played->ownkey(keycode, up, at); }
+int Driver::readingline(Focus box) const { return played->readingline(box); }
+void Driver::buttonclick(int button) { played->buttonclick(button); }
+void Driver::timertick() { played->holder_Timer(); }
+void Driver::repaint() { played->Form_Paint(); }
+void Driver::activate() { played->Form_Activate(); }
+void Driver::readaloud(const std::string& text) { played->readaloud(text); }
+bool Driver::boxreadingkey(int keycode) const { return played->boxreadingkey(keycode); }
+void Driver::windowlog(const std::string& line) { played->debuglog(line); }
+bool Driver::justsaid(const std::string& text) const { return played->justsaid(text); }

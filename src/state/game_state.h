@@ -86,7 +86,7 @@ struct ItemRecord {
 // Bits of a key's shift state.
 constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
-class Game : public WindowEvents, public ControlWatcher {
+class Game : public ControlWatcher {
 public:
     Game(const Platform& platform, std::string apppath, std::string datapath);
 
@@ -225,11 +225,8 @@ public:
     bool ended = false;  // the program has ended itself
 
     // --- frontend/keyboard.cpp: the road of a key ---
-    void keypress(int keycode, int shift) override;  // waits while an action runs, then the handlers
-    void buttonclick(int button) override;
-    void timertick() override { holder_Timer(); }
-    void repaint() override { Form_Paint(); }
-    void activate() override { Form_Activate(); }
+    void keypress(int keycode, int shift);  // waits while an action runs, then the handlers
+    void buttonclick(int button);
     void Form_KeyDown(int KeyCode, int Shift);
     void List2_KeyDown(int KeyCode, int Shift);
     void storylabel_KeyDown(int KeyCode, int Shift);
@@ -266,9 +263,9 @@ public:
     void readboxkey(Focus box, int keycode);
     void readfirstline();  // once the action that gave a box the focus has finished
     // A key event that the game injected itself and the window hands back: dropped.
-    bool ownkey(int keycode, bool up, long long at) override;
-    int readingline(Focus box) const override;
-    bool boxreadingkey(int keycode) const override;  // frontend/native_reading.cpp
+    bool ownkey(int keycode, bool up, long long at);
+    int readingline(Focus box) const;
+    bool boxreadingkey(int keycode) const;  // frontend/native_reading.cpp
     BoxReading storyreading, logreading;
     bool firstlinewaiting = false;
     // The game's sentence after which the box's first line is read all the same (the victory word
@@ -409,11 +406,10 @@ public:
     void restorecampaign();  // does nothing when nothing is kept
 
     // --- speech/readaloud.cpp: what the window's own controls read aloud ---
-    void readaloud(const std::string& text) override;
+    void readaloud(const std::string& text);
     // Reads a text right after the game's sentence `said`, which the voice then says first.
     void readaloudafter(const std::string& said, const std::string& text);
-    void windowlog(const std::string& line) override { debuglog(line); }
-    bool justsaid(const std::string& text) const override { return !lastsaidempty && history[1] == text; }
+    bool justsaid(const std::string& text) const { return !lastsaidempty && history[1] == text; }
     bool lastsaidempty = true;  // the last text through sayit was empty
     // Steps 3 to 6 of sayit: the text handed to the chosen channel alone.
     void speakonchannel(const std::string& text);

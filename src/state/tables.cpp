@@ -14,7 +14,6 @@ Game::Game(const Platform& platform, std::string apppath_, std::string datapath_
       sound(*platform.sound),
       transcript(platform.transcript),
       storage(platform.storage) {
-    window.connect(this);
     List1.watch(this, Control::List1);
     List2.watch(this, Control::List2);
     List3.watch(this, Control::List3);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/backends_windows.h"
+#include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/win32/win32_outside.h"
 #include "state/game_state.h"
@@ -62,7 +64,8 @@ const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardl
 TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReachesItsOwn) {
     auto voice = makesapivoice();
     auto jaws = makejawslink();
-    Game game(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
+    Driver driver(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
+    Game& game = driver.game();
     game.Form_Load();
     EXPECT_EQ(game.sapiok, 1);
     EXPECT_EQ(game.jawsstate, 1);
@@ -79,7 +82,8 @@ TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReach
 TEST_F(GameOnStandins, WithoutVoiceOrJawsTheTitleSpeaksAndNothingIsLogged) {
     auto voice = makesapivoice(L"Vantrel.MuteVoice");
     auto jaws = makejawslink(L"Vantrel.NoSuchReader");
-    Game game(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
+    Driver driver(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
+    Game& game = driver.game();
     game.Form_Load();
     EXPECT_EQ(game.sapiok, 0);
     EXPECT_EQ(game.jawsstate, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backends_windows.h"
 #include "platform/win32/wave_file.h"
 #include "platform/win32/win32_outside.h"
 #include "wave_writer.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backends_windows.h"
 #include "platform/win32/win32_outside.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Implements the terminal's entry points for a build without the terminal front end.
 #include <iostream>
 
-#include "platform/terminal/terminal_run.h"
+#include "app/frontends.h"
 
 namespace {
 int noterminal() {
@@ -10,5 +10,5 @@ int noterminal() {
 }
 }  // namespace
 
-int runterminal(const TerminalOptions&, Voice&, ScreenReader&, SoundDevice&) { return noterminal(); }
+int runterminal(const RunOptions&, Voice&, ScreenReader&, SoundDevice&) { return noterminal(); }
 int runkeytest() { return noterminal(); }

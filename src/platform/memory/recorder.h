@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contract/transcript.h"
+#include "platform/transcript/transcript_file.h"
 
 class Recorder : public Transcript {
 public:
@@ -22,6 +23,3 @@ public:
     void readaloud(const std::string& text) override { add("read", text); }
     void clear() { lines.clear(); }
 };
-
-// Writes a text on one line: "\\" for a backslash, "\r" and "\n" for the line breaks.
-std::string escapeline(const std::string& text);

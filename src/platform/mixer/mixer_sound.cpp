@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "contract/storage.h"
+#include "contract/run.h"
 
 // One line of a script.
 struct ScriptLine {
@@ -18,15 +18,6 @@ struct ScriptLine {
 
 ScriptLine parsescriptline(const std::string& line);
 
-struct ScriptOptions {
-    std::string apppath;
-    std::string datapath;
-    unsigned long long seed = 0;
-    bool novoice = false;
-    bool noscreenreader = false;
-    Storage* storage = nullptr;  // how files are replaced; empty: plainly
-    bool alreadyrunning = false;  // another program holds the data folder
-};
-
-// Runs the whole program on the in-memory platform; returns the exit status.
-int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const ScriptOptions& options);
+// Runs the whole program on the in-memory platform; returns the exit status. Of the options, the
+// transcript is not read: the output is the transcript.
+int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const RunOptions& options);

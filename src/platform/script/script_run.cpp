@@ -34,7 +34,7 @@ private:
 
 }  // namespace
 
-int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const ScriptOptions& options) {
+int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const RunOptions& options) {
     Recorder recorder;
     recorder.echo = [&output](const std::string& line) { output << line << '\n'; };
     MemoryWindow window(recorder);
@@ -65,8 +65,7 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
         }
     };
 
-    Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage}, options);
     driver.start();
     output.flush();
 

@@ -1,12 +1,11 @@
 // Running the game in the window: the start-up sequence, then one event at a time until the end.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
+#include "app/frontends.h"
 #include "frontend/driver.h"
-#include "platform/memory/recorder.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/window_run.h"
+#include "platform/transcript/transcript_file.h"
 
 bool displayavailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -21,7 +20,7 @@ int playinwindow(SdlWindow& window, Driver& driver) {
     return 0;
 }
 
-int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound,
+int runwindow(const RunOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound,
               bool& nowindow) {
     nowindow = false;
     SdlWindow window;
@@ -31,16 +30,11 @@ int runwindow(const WindowOptions& options, Voice& voice, ScreenReader& screenre
         nowindow = true;
         return 1;
     }
-    std::ofstream transcript;
-    Recorder recorder;
-    if (!options.transcript.empty()) {
-        transcript.open(options.transcript, std::ios::trunc);
-        if (!transcript) std::cerr << "vantrel: cannot write the transcript " << options.transcript << "\n";
-        recorder.limit = 2;  // the file keeps every line
-        recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
-    }
-    Driver driver(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &recorder,
+    TranscriptFile transcript;
+    if (!options.transcript.empty() && !transcript.open(options.transcript))
+        std::cerr << "vantrel: cannot write the transcript " << options.transcript << "\n";
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, options.transcript.empty() ? nullptr : &transcript,
                            options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
+                  options);
     return playinwindow(window, driver);
 }

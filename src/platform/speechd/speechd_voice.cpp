@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "contract/backends.h"
+#include "app/backends_linux.h"
 #include "platform/utf8text.h"
 
 namespace {

@@ -1,15 +1,13 @@
 // The terminal's run loop: start-up, then one key at a time until the game ends.
-#include "platform/terminal/terminal_run.h"
+#include "app/frontends.h"
 
 #include <signal.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "frontend/driver.h"
-#include "platform/memory/recorder.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_window.h"
+#include "platform/transcript/transcript_file.h"
 
 namespace {
 
@@ -25,23 +23,19 @@ void watchresize() {
 
 }  // namespace
 
-int runterminal(const TerminalOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
+int runterminal(const RunOptions& options, Voice& voice, ScreenReader& screenreader, SoundDevice& sound) {
     TerminalInput input(STDIN_FILENO);
     const bool styled = terminalmode::enter(STDIN_FILENO, STDOUT_FILENO) && terminalmode::styled();
     watchresize();
     TerminalWindow window(input, STDOUT_FILENO, styled);
     // The terminal is the game's transcript (it prints what is said); the file gets a copy of it.
-    std::ofstream transcript;
-    Recorder recorder;
+    TranscriptFile transcript;
     if (!options.transcript.empty()) {
-        transcript.open(options.transcript, std::ios::trunc);
-        if (!transcript) window.print("vantrel: cannot write the transcript " + options.transcript);
-        recorder.limit = 2;  // the file keeps every line
-        recorder.echo = [&transcript](const std::string& line) { transcript << line << '\n' << std::flush; };
-        window.copy = &recorder;
+        if (!transcript.open(options.transcript))
+            window.print("vantrel: cannot write the transcript " + options.transcript);
+        window.copy = &transcript;
     }
-    Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage},
-                  DriverOptions{options.apppath, options.datapath, options.seed, options.alreadyrunning});
+    Driver driver(Platform{&window, &voice, &screenreader, &sound, &window, options.storage}, options);
     driver.start();
 
     int status = 0;

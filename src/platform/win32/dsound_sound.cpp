@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/backends_windows.h"
 #include "platform/win32/com_dispatch.h"
 #include "platform/win32/wave_file.h"
-#include "platform/win32/win32_outside.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ WAVEFORMATEX soundformat() {
 
 class DirectSoundDevice : public SoundDevice {
 public:
-    explicit DirectSoundDevice(std::function<HWND()> owner) : owner(std::move(owner)) {}
+    explicit DirectSoundDevice(std::function<void*()> owner) : owner(std::move(owner)) {}
     ~DirectSoundDevice() override { close(); }
 
     bool open() override {
@@ -60,7 +60,7 @@ public:
             close();
             return false;
         }
-        HWND window = owner ? owner() : nullptr;
+        HWND window = owner ? static_cast<HWND>(owner()) : nullptr;
         if (!window) window = GetDesktopWindow();
         // Without priority the device still plays, in the system's format: not worth giving up for.
         device->SetCooperativeLevel(window, DSSCL_PRIORITY);
@@ -123,7 +123,7 @@ private:
         IDirectSoundBuffer* buffer = nullptr;
         std::shared_ptr<const std::vector<std::int16_t>> samples;  // to fill a restored buffer
     };
-    std::function<HWND()> owner;
+    std::function<void*()> owner;
     HMODULE library = nullptr;
     IDirectSound8* device = nullptr;
     std::array<Slot, slots> table{};
@@ -200,6 +200,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> makedirectsound(std::function<HWND()> owner) {
+std::unique_ptr<SoundDevice> makedirectsound(std::function<void*()> owner) {
     return std::make_unique<DirectSoundDevice>(std::move(owner));
 }

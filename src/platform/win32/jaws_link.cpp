@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/backends_windows.h"
 #include "platform/win32/com_dispatch.h"
-#include "platform/win32/win32_outside.h"
 
 namespace {
 

@@ -1,25 +1,10 @@
-// Creating the Windows outside parts that the front end hands to the game: voice, screen-reader
-// link, sound device, and the title reader's keystroke.
+// The title reader's keystroke on Windows: sending a key event marked as ours, and knowing it when it
+// comes back.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
-#include <memory>
 #include <string>
-
-#include "contract/sound_device.h"
-#include "contract/voice.h"
-
-// Speech channel 0: the SAPI 5 voice, late bound from its ProgID. Nothing is created before open().
-std::unique_ptr<Voice> makesapivoice(const std::wstring& progid = L"SAPI.spVOICE");
-
-// Speech channel 3: the JAWS screen reader's automation object, late bound from its ProgID.
-std::unique_ptr<ScreenReader> makejawslink(const std::wstring& progid = L"FreedomSci.JawsApi");
-
-// The sound device on the system's DirectSound 8: 50 slots, one static buffer each. `owner` gives
-// the main window at open(), for the cooperative level; without one the desktop stands in.
-std::unique_ptr<SoundDevice> makedirectsound(std::function<HWND()> owner = {});
 
 // The extra information that marks the key events this program sends itself.
 constexpr ULONG_PTR injectedkeymarker = 0x56414E54;  // "VANT"
