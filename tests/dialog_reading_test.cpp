@@ -5,24 +5,10 @@
 #include <vector>
 
 #include "contract/keycodes.h"
-#include "contract/window.h"
-
-namespace {
-
-struct Listener : WindowEvents {
-    std::vector<std::string> read;
-    void keypress(int, int) override {}
-    void buttonclick(int) override {}
-    void timertick() override {}
-    void repaint() override {}
-    void activate() override {}
-    void readaloud(const std::string& text) override { read.push_back(text); }
-};
-
-}  // namespace
+#include "dialog_listener.h"
 
 TEST(DialogReading, a_typed_or_deleted_blank_is_read_as_space_and_every_other_character_as_itself) {
-    Listener l;
+    DialogListener l;
     l.dialogopened("Enter a name.");
     for (const char* typed : {"A", " ", "\u00e9", " "}) l.dialogtext(typed);
     EXPECT_EQ(l.dialogtyped(), "A \u00e9 ");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contract/keycodes.h"
-#include "contract/window.h"
+#include "dialog_listener.h"
 #include "menus_helpers.h"
 #include "pty_session.h"
 #include "services.h"
@@ -16,15 +16,6 @@ namespace {
 
 const std::string directionprompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
 
-struct Listener : WindowEvents {
-    std::vector<std::string> read;
-    void keypress(int, int) override {}
-    void buttonclick(int) override {}
-    void timertick() override {}
-    void repaint() override {}
-    void activate() override {}
-    void readaloud(const std::string& text) override { read.push_back(text); }
-};
 
 }  // namespace
 
@@ -32,19 +23,19 @@ TEST(DirectionArrows, each_arrow_accepts_the_direction_dialog_with_its_letter_an
     const std::vector<std::pair<int, const char*>> cases = {
         {keyup, "n"}, {keydown, "s"}, {keyleft, "w"}, {keyright, "e"}};
     for (const auto& [key, letter] : cases) {
-        Listener l;
+        DialogListener l;
         l.dialogopened(directionprompt);
         l.dialogtext("x");  // typed before the arrow: the arrow's answer stands alone
         EXPECT_EQ(l.dialogkey(key), DialogKey::accept) << letter;
         EXPECT_EQ(l.dialogtyped(), letter);
         // Another dialog, a name's, takes no answer from the arrows.
-        Listener name;
+        DialogListener name;
         name.dialogopened("Enter a name.");
         name.dialogtext("A");
         EXPECT_EQ(name.dialogkey(key), DialogKey::none) << letter;
         EXPECT_EQ(name.dialogtyped(), "A");
     }
-    Listener typed;
+    DialogListener typed;
     typed.dialogopened(directionprompt);
     typed.dialogtext("w");  // typing stays as it is
     EXPECT_EQ(typed.dialogkey(keyenter), DialogKey::accept);
