@@ -36,6 +36,22 @@ const std::vector<Effect>& effects() {
           {0, 450, 659.3, 659.3, 0.8, 160, bell},
           {0, 450, 784.0, 784.0, 0.8, 160, bell},
           {120, 330, 1046.5, 1046.5, 0.6, 130, bell}}},
+        // The game-event cues, played beside the spoken report, each short and unlike the menus'.
+        // An arrow against the board's edge: a dull low knock.
+        {"cues/edge.wav", 0.22, {{0, 45, 196.0, 160.0, 1, 14, wood}}},
+        // A hit: a quick falling thud.
+        {"cues/hit.wav", 0.26, {{0, 70, 330.0, 180.0, 1, 25, reed}}},
+        // A knock-out: a long fall to the floor, two notes down.
+        {"cues/knockout.wav", 0.28, {{0, 120, 294.0, 220.0, 1, 60, reed}, {110, 200, 147.0, 98.0, 1, 90, reed}}},
+        // A shot: a bright crack that dies at once.
+        {"cues/shot.wav", 0.26, {{0, 40, 2093.0, 1400.0, 1, 8, reed}, {0, 60, 220.0, 110.0, 0.7, 18, wood}}},
+        // A gun aimed: two high thin notes, a warning.
+        {"cues/aim.wav", 0.2, {{0, 60, 1760.0, 1760.0, 1, 30, soft}, {80, 60, 1760.0, 1760.0, 1, 30, soft}}},
+        // An arrival: three notes rising.
+        {"cues/arrival.wav", 0.24,
+         {{0, 70, 392.0, 392.0, 1, 35, bell}, {70, 70, 523.3, 523.3, 1, 35, bell}, {140, 100, 659.3, 659.3, 1, 50, bell}}},
+        // The end of the turn's report: a soft low bell.
+        {"cues/report.wav", 0.2, {{0, 260, 440.0, 440.0, 1, 110, bell}}},
     };
     return all;
 }

@@ -159,7 +159,9 @@ TEST(MixerSound, EachSlotPlaysOnItsOwnAndAReloadStopsTheOldSound) {
 
     EXPECT_FALSE(sound->load(5, sounds.path + "/missing.wav", error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(sound->load(50, sounds.path + "/tone.wav", error));
+    // The rotation's 50 slots and the cues' above them, and no more.
+    EXPECT_TRUE(sound->load(devicesoundslots - 1, sounds.path + "/tone.wav", error)) << error;
+    EXPECT_FALSE(sound->load(devicesoundslots, sounds.path + "/tone.wav", error));
 }
 
 TEST(MixerSound, NoAudioDeviceStopsTheGameWithTheStartUpMessage) {

@@ -65,5 +65,27 @@ TEST(SoundEffects, TheSoundsAreAllDifferentAndTheMenuHasOneFolder) {
     std::set<std::string> folders;
     for (const auto& entry : std::filesystem::directory_iterator(programfolder + "/sounds"))
         folders.insert(entry.path().filename().string());
-    EXPECT_EQ(folders, (std::set<std::string>{"game", "menu"}));
+    EXPECT_EQ(folders, (std::set<std::string>{"cues", "game", "menu"}));
+}
+
+TEST(SoundEffects, TheCuesAreShortQuietWavesUnlikeEachOtherAndTheMenus) {
+    std::set<std::vector<std::int16_t>> distinct;
+    for (const char* name : gamesounds) distinct.insert(readwave(readfile(findsoundfile(programfolder + name))).samples);
+    const size_t menus = distinct.size();
+    const char* const cues[] = {"edge", "hit", "knockout", "shot", "aim", "arrival", "report"};
+    for (const char* cue : cues) {
+        SCOPED_TRACE(cue);
+        const std::string path = findsoundfile(programfolder + "/sounds/cues/" + cue + ".wav");
+        ASSERT_FALSE(path.empty());
+        const WaveFile wave = readwave(readfile(path));
+        ASSERT_TRUE(wave.pcm);
+        EXPECT_EQ(wave.channels, 2);
+        EXPECT_EQ(wave.rate, 22050);
+        EXPECT_LT(wave.seconds(), 0.4);  // beside a spoken report, never in its way
+        EXPECT_GT(peak(wave), 32767 / 10);
+        EXPECT_LE(peak(wave), 32767 / 3);
+        EXPECT_LT(std::abs(wave.samples.back()), 200);
+        distinct.insert(wave.samples);
+    }
+    EXPECT_EQ(distinct.size(), menus + std::size(cues));
 }

@@ -8,5 +8,5 @@ constexpr int keyleft = 37, keyup = 38, keyright = 39, keydown = 40, keydelete =
 constexpr int keyC = 67, keyD = 68, keyE = 69, keyF = 70, keyG = 71, keyH = 72, keyL = 76, keyM = 77, keyN = 78, keyR = 82;
 constexpr int keyT = 84, keyU = 85, keyV = 86, keyW = 87, keyX = 88, keyZ = 90;
 constexpr int keypadplus = 107, keypadminus = 109;
-constexpr int keyF1 = 112, keyF7 = 118, keyF8 = 119;
+constexpr int keyF1 = 112, keyF7 = 118, keyF8 = 119, keyF9 = 120;
 constexpr int keyequals = 187, keycomma = 188, keyminus = 189, keyperiod = 190, keyopen = 219, keyclose = 221;

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// Every device has this many slots: the game's rotation uses 0 to 49, its event cues those above.
+constexpr int devicesoundslots = 60;
+
 class SoundDevice {
 public:
     virtual ~SoundDevice() = default;

@@ -10,4 +10,6 @@ public:
     virtual void played(const std::string& path) = 0;  // the path after the program folder, as written
     // A text read aloud by a control of the window itself (a focused box, a dialog), not by sayit.
     virtual void readaloud(const std::string&) {}
+    // A game-event cue played beside the game's sounds: its name, then " pan P" when it has one.
+    virtual void cued(const std::string&) {}
 };

@@ -63,7 +63,7 @@ std::vector<std::string> Game::helplines() const {
     else
         lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
     lines.push_back("Page Up and Page Down change the speech rate, Tab the speech channel.");
-    lines.push_back("F7 and F8 make the sounds quieter and louder and say the level.");
+    lines.push_back("F7 and F8 make the sounds quieter and louder and say the level.  F9 turns the cues off and on.");
     lines.push_back("Up and Down read this help, Escape closes it.");
     return lines;
 }

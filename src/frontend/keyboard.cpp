@@ -150,6 +150,8 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
             drawscreen();
             return;
         }
+        // Against the edge nothing is said; the cue alone tells the player the board ends there.
+        if (KeyCode >= keyleft && KeyCode <= keydown && onboard()) cue("edge", cursora);
     }
 
     // 8. Commands, in every menu and mode.
@@ -193,6 +195,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keyU: keytaken = true; listplace(); return;
         case keyF7: keytaken = true; changesoundlevel(-1); return;
         case keyF8: keytaken = true; changesoundlevel(1); return;
+        case keyF9: keytaken = true; togglecues(); return;
         case keyhome:
         case keyend:
             // An open box that has the focus reads itself with these keys; the menu under it waits.

@@ -11,3 +11,10 @@ void Game::changesoundlevel(int step) {
     sayit("Sound level " + std::to_string(soundlevel) + " of " + std::to_string(soundlevels) + end + ".");
     savesoundsettings();
 }
+
+// F9: the game-event cues off and on, kept with the sound level.
+void Game::togglecues() {
+    cueson = !cueson;
+    sayit(cueson ? "Cues on." : "Cues off.");
+    savesoundsettings();
+}

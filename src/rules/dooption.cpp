@@ -57,6 +57,7 @@ void Game::dooption(std::string templist2) {
     // The families in their fixed order; at most one matches an offered option.
     const std::string& t = templist2;
     bool finish = true;
+    const auto before = healths();
     if (oneof(t, "Move")) domove(t);
     if (t == "Don't target anyone") dostopfighting();
     if (finish && startswith(t, "Combo ")) finish = docombo(t);
@@ -79,6 +80,7 @@ void Game::dooption(std::string templist2) {
     if (finish && oneof(t, "Dive")) dodive(t);
     if (finish && oneof(t, "Hook")) dohook(t);
     if (finish && oneof(t, "Throw chair")) finish = dothrowchair(t);
+    cuewounds(before);
     if (!finish) return;
 
     for (int s = 1; s <= mobcount && s < tableslots; s++) {

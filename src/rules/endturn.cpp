@@ -38,11 +38,16 @@ void Game::endturn() {
 
     // 6. Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
-        if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) doenemyoption(z, Mob[z].action);
+        if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
+            const auto before = healths();
+            doenemyoption(z, Mob[z].action);
+            cuewounds(before);
+        }
 
     // 7. Standing actions: shooting, aiming, reloading, fighting.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
+        const auto before = healths();
         bool again = living(z);
         while (again) {
             again = false;
@@ -65,6 +70,7 @@ void Game::endturn() {
                 }
             }
         }
+        cuewounds(before);
         if (!report.empty()) list1additem(report);
     }
 
@@ -132,6 +138,7 @@ void Game::endturn() {
             std::string report = replaceall(m.spawn, "$N", m.name) + " Location " + saycoords(m.a) + ", " + numtext(m.b);
             report += held == 0 ? ".  " : " and engaged " + Mob[held].name + " in a fight.  ";
             list1additem(report);
+            cue("arrival", m.a);
         }
         m.action = removeone(m.action, "[Shield]");  // a shield lasts until the end of its turn
         m.engaged = holders.engaged(m);  // engagedcheck(z)
@@ -152,6 +159,7 @@ void Game::endturn() {
 
     // 13. The whole turn at once, then the log box for reading it again.
     sayit(listtext);
+    cue("report");
     showbox(Summarylabel, true);
     setfocus(Focus::Summarylabel);
     listoptions(0);

@@ -50,6 +50,7 @@ std::string Game::gunaim(int z) {
     if (t < 1 || t >= tableslots) return "";
     if (has(enemytiletag(Mob[t].a, Mob[t].b), "[Smoke]")) return "";
     Mob[z].action = replaceall(Mob[z].action, "[Loaded]", shoottag(Mob[t].a, Mob[t].b));
+    cue("aim", Mob[t].a);
     return Mob[z].name + " aims " + hisorher(Mob[z].gender) + " gun at " + Mob[t].name + ", at " + saycoords(Mob[t].a) +
            ", " + numtext(Mob[t].b) + ".  ";
 }
@@ -82,6 +83,7 @@ std::string Game::gunshoot(int z) {
     const std::string tag = shoottag(column, row);
     const std::string place = saycoords(column) + ", " + numtext(row);
     const std::string& tiletags = enemytiletag(column, row);
+    cue("shot", column);
     if (has(tiletags, "[Smoke]")) {
         Mob[z].action = replaceall(Mob[z].action, tag, "[Reload]");
         return Mob[z].name + " unleashes a hail of bullets into the thick smoke at location " + place +

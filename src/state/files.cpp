@@ -114,13 +114,17 @@ void Game::readprogress() {
 }
 
 // Our own settings, beside progress.ini, whose three lines stay as the game has always written them.
-void Game::savesoundsettings() { replacefile(datapath + "/sound.ini", formatsoundsettings(soundlevel)); }
+void Game::savesoundsettings() { replacefile(datapath + "/sound.ini", formatsoundsettings(soundlevel, cueson)); }
 
 void Game::readsoundsettings() {
     std::string content;
     int level = soundlevels;
-    if (readwhole(readpath(datapath, apppath, "sound.ini"), content, savelimit) && parsesoundsettings(content, level))
+    bool cues = true;
+    if (readwhole(readpath(datapath, apppath, "sound.ini"), content, savelimit) &&
+        parsesoundsettings(content, level, cues)) {
         soundlevel = level;
+        cueson = cues;
+    }
 }
 
 namespace {

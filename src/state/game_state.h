@@ -151,6 +151,8 @@ public:
     int loadtype = 8;
     // The player's level for every sound, 0 to 10 (full volume), apart from the voice's volume.
     int soundlevel = 10;
+    // The game-event cues beside the spoken reports (F9), on unless the player turned them off.
+    bool cueson = true;
 
     // Settings and constants.
     std::string version = "0.1 testing 3";
@@ -180,7 +182,7 @@ public:
     // --- state/files.cpp: progress.ini, game.sav, debuglog.txt ---
     void saveprogress();
     void readprogress();  // start-up: only when the file exists and holds three numbers
-    void savesoundsettings();  // sound.ini: the sound level
+    void savesoundsettings();  // sound.ini: the sound level and whether the cues are on
     void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
     void savegame(const std::string& tempm);
     // The campaign kept after a purchase or a recruit: game.sav as a won mission writes it, without
@@ -204,6 +206,13 @@ public:
     void setpan(int z, double& w);
     // The usual call: full volume, centred, once, the next slot of the rotation.
     void playsound(const std::string& path) { makesound(apppath + path, 0, 0, 0, -1); }
+    // --- sound/cues.cpp ---
+    // A game event's cue, panned by the board's column where it happens (0: no place, centred), in a
+    // slot of its own beside the rotation. The rules tell of their events through this call alone.
+    void cue(const std::string& name, int column = 0);
+    // The health of every slot, and the hit and knock-out cues of those who lost some since.
+    std::array<double, tableslots> healths() const;
+    void cuewounds(const std::array<double, tableslots>& before);
 
     // --- frontend/startup.cpp: start-up, the window's events, hold ---
     void Form_Load();  // the start-up sequence
@@ -241,6 +250,7 @@ public:
     // The board has the keys (cursor or hero mode): a mission is under way.
     bool onboard() const;
     void changesoundlevel(int step);  // F7 and F8 (frontend/sound_level.cpp)
+    void togglecues();                // F9 (frontend/sound_level.cpp)
     void closeboxes();  // Shift+Escape leaves an open story or log box
     // The player's own questions (frontend/status_reports.cpp): H the heroes, T the mission.
     void heroreport();

@@ -193,16 +193,20 @@ bool parseprogress(const std::string& content, ProgressData& out) {
     return true;
 }
 
-std::string formatsoundsettings(int soundlevel) {
+std::string formatsoundsettings(int soundlevel, bool cueson) {
     std::string out;
     putnumber(out, soundlevel);
+    // With the cues on the file stays as it was before them, so an older game still reads it.
+    if (!cueson) putnumber(out, 0);
     return out;
 }
 
-bool parsesoundsettings(const std::string& content, int& soundlevel) {
+bool parsesoundsettings(const std::string& content, int& soundlevel, bool& cueson) {
     LineReader in(content);
     const int level = in.whole(0, soundlevels);
     if (!in.ok) return false;
     soundlevel = level;
+    const int cues = in.whole(0, 1);
+    cueson = !in.ok || cues == 1;
     return true;
 }

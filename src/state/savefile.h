@@ -28,9 +28,11 @@ std::string formatprogress(const ProgressData& data);
 bool parseprogress(const std::string& content, ProgressData& out);
 
 // sound.ini, our own settings beside progress.ini: the sound level, 0 (quietest) to 10 (full volume).
-std::string formatsoundsettings(int soundlevel);
+// A second line 0 says the game-event cues are off; without it (files older than the cues) they are on.
+std::string formatsoundsettings(int soundlevel, bool cueson = true);
 // False unless the first line holds a whole number 0 to 10.
-bool parsesoundsettings(const std::string& content, int& soundlevel);
+// The second line, when it holds 0 or 1, sets `cueson`; anything else there leaves the cues on.
+bool parsesoundsettings(const std::string& content, int& soundlevel, bool& cueson);
 
 // A number line: " 8 " for a number that is not negative, "-3 " for one that is.
 std::string numberline(double value);

@@ -197,18 +197,19 @@ TEST_F(DirectSoundCapture, LoopingPlaysOnUntilStopped) {
     EXPECT_TRUE(stopped) << "the loop went on after stop";
 }
 
-TEST_F(DirectSoundCapture, AFailedLoadKeepsTheSlotsSoundAndSlotsEndAt49) {
+TEST_F(DirectSoundCapture, AFailedLoadKeepsTheSlotsSoundAndSlotsEndBelowTheDevicesCount) {
     std::string error;
     ASSERT_TRUE(sound->load(49, tone(0.1), error)) << error;
     EXPECT_FALSE(sound->load(49, "C:\\no such folder\\arrows.wav", error));
     EXPECT_EQ(error, "the file cannot be read");
     EXPECT_TRUE(sound->loaded(49));
     EXPECT_TRUE(sound->setvolume(49, -600, error)) << error;
-    EXPECT_FALSE(sound->load(50, tone(0.1), error));
-    EXPECT_EQ(error, "there is no sound slot 50");
+    ASSERT_TRUE(sound->load(devicesoundslots - 1, tone(0.1), error)) << error;  // a cue's slot
+    EXPECT_FALSE(sound->load(devicesoundslots, tone(0.1), error));
+    EXPECT_EQ(error, "there is no sound slot " + std::to_string(devicesoundslots));
     EXPECT_FALSE(sound->setpan(0, 0, error));
     EXPECT_EQ(error, "sound slot 0 holds no sound");
-    EXPECT_FALSE(sound->loaded(50));
+    EXPECT_FALSE(sound->loaded(devicesoundslots));
     EXPECT_FALSE(sound->loaded(-1));
 }
 

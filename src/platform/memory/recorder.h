@@ -21,5 +21,6 @@ public:
     void said(const std::string& text) override { add("say", text); }
     void played(const std::string& path) override { add("sound", path); }
     void readaloud(const std::string& text) override { add("read", text); }
+    void cued(const std::string& cue) override { add("cue", cue); }
     void clear() { lines.clear(); }
 };

@@ -1,5 +1,5 @@
 // The sound device on SDL2_mixer: one mixer channel a slot, the game's decibels and pan as linear gains.
-// Of SoundDevice it implements all of it: open, load, loaded, stop, volume, pan and play, on 50 slots.
+// Of SoundDevice it implements all of it: open, load, loaded, stop, volume, pan and play, on 60 slots (the rotation's 50 and the cues').
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <pthread.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int slots = 50;
+constexpr int slots = devicesoundslots;
 constexpr int rate = 22050;
 // 256 frames at 22050 Hz is 12 ms: a key's sound starts about at once.
 constexpr int bufferframes = 256;

@@ -56,6 +56,9 @@ public:
 
     void said(const std::string& text) override;
     void played(const std::string& path) override;
+    void cued(const std::string& cue) override {
+        if (copy) copy->cued(cue);
+    }
     void readaloud(const std::string& text) override;
 
     // Writes text as lines, with every control character that could steer the terminal made a blank.

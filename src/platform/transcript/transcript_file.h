@@ -21,6 +21,7 @@ public:
     void said(const std::string& text) override { write("say", text); }
     void played(const std::string& path) override { write("sound", path); }
     void readaloud(const std::string& text) override { write("read", text); }
+    void cued(const std::string& cue) override { write("cue", cue); }
 
 private:
     std::ofstream file;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int slots = 50;
+constexpr int slots = devicesoundslots;
 // DSBCAPS_STATIC (2) + DSBCAPS_CTRLFREQUENCY (32) + DSBCAPS_CTRLPAN (64) + DSBCAPS_CTRLVOLUME (128).
 constexpr DWORD bufferflags = 226;
 

@@ -1,0 +1,71 @@
+// The game-event cues: short sounds beside the spoken reports, panned by the board's column where the
+// event happens, played in slots of their own so that the rotation of the game's sounds stays as it is.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "contract/sound_device.h"
+#include "sound/soundpath.h"
+#include "state/game_state.h"
+
+namespace {
+
+// Each cue's slot lies above the rotation's 50, one a cue, so one cue never cuts off another kind.
+constexpr const char* cuenames[] = {"edge", "hit", "knockout", "shot", "aim", "arrival", "report"};
+constexpr int firstcueslot = 50;
+static_assert(firstcueslot + std::size(cuenames) <= devicesoundslots);
+
+constexpr double fullpan = 10000;  // the device's pan at either side
+constexpr double levelstep = 500;  // 5 decibels a sound level, as for every sound of the game
+
+// The pan as the scripted mode prints it: the shortest decimal that reads back as the same number.
+std::string pantext(double pan) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, pan);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void Game::cue(const std::string& name, int column) {
+    if (!cueson) return;
+    const auto* found = std::find(std::begin(cuenames), std::end(cuenames), name);
+    if (found == std::end(cuenames)) return;
+    const int slot = firstcueslot + static_cast<int>(found - std::begin(cuenames));
+
+    // Column 1 is fully left and the board's last fully right, in the device's whole units.
+    int pan = 0;
+    if (column >= 1 && maxa > 1)
+        pan = static_cast<int>(std::lround((2.0 * (std::clamp(column, 1, maxa) - 1) / (maxa - 1) - 1) * fullpan));
+    if (transcript) transcript->cued(column >= 1 ? name + " pan " + pantext(pan / fullpan) : name);
+
+    // Loaded once a run: a cue's file does not change while the game plays.
+    std::string error;
+    if (!sound.loaded(slot)) {
+        const std::string real = findsoundfile(apppath + "/sounds/cues/" + name + ".wav", apppath);
+        if (real.empty() || !sound.load(slot, real, error)) return;
+    }
+    sound.stop(slot);
+    const int volume = static_cast<int>(std::max(-5000.0, -(soundlevels - soundlevel) * levelstep));
+    sound.setvolume(slot, volume, error);
+    sound.setpan(slot, pan, error);
+    sound.play(slot, false);
+}
+
+std::array<double, tableslots> Game::healths() const {
+    std::array<double, tableslots> all{};
+    for (int z = 1; z < tableslots; z++) all[static_cast<size_t>(z)] = Mob[static_cast<size_t>(z)].health;
+    return all;
+}
+
+void Game::cuewounds(const std::array<double, tableslots>& before) {
+    if (!cueson) return;
+    for (int z = 1; z <= mobcount && z < tableslots; z++) {
+        const MobRecord& m = Mob[static_cast<size_t>(z)];
+        const double was = before[static_cast<size_t>(z)];
+        if (m.health >= was || was <= 0) continue;
+        cue(m.health > 0 ? "hit" : "knockout", m.a);
+    }
+}
