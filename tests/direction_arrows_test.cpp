@@ -1,16 +1,14 @@
 // The arrows answer the direction dialog at once, as its letter and Enter would: in every front end
-// through the dialog's own key rule, and in the scripted mode on the line right after it opens.
+// through the dialog's own key rule, and in the scripted mode on the line right after it opens
+// (the real terminal's dialog is tested with the terminal's other keys).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "contract/keycodes.h"
 #include "dialog_listener.h"
 #include "menus_helpers.h"
-#include "pty_session.h"
-#include "services.h"
 
 namespace {
 
@@ -68,24 +66,4 @@ TEST(DirectionArrows, an_arrow_line_after_the_direction_dialog_answers_it_in_the
     const std::string letter = transcript("Down\nDown\nEnter\nEscape\nSpace\nDown\nEnter\ntype s\n", typed.path);
     EXPECT_EQ(down, letter);
     EXPECT_NE(down.find("msgbox: Canceled | Vantrel"), std::string::npos);
-}
-
-// The real terminal's dialog: Up answers it, and Batman moves north at once.
-TEST(DirectionArrows, up_answers_the_direction_dialog_in_the_real_terminal) {
-    TempFolder folder;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    PtySession session({VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-voice", "--no-screen-reader"});
-    ASSERT_TRUE(session.waitfor("Main menu.\r\n")) << session.output;
-    const auto step = [&session](const std::string& keys, const std::string& shown) {
-        session.send(keys);
-        EXPECT_TRUE(session.waitfor(shown)) << "after " << keys << " expected " << shown << "\n" << session.output;
-    };
-    step("\x1b[B\x1b[B\r", "Press Escape to continue.\r\n");
-    session.send("\x1b[27u");  // Escape closes the story
-    step(" ", "Batman selected at location B 5.\r\n");
-    step("\x1b[B", "You can move only 1 tile per turn.\r\n");
-    step("\r", "leave blank to cancel.");
-    step("\x1b[A", "Batman moves to the North.");
-    session.send("\x03");
-    EXPECT_NE(session.wait(), -1);
 }

@@ -1,5 +1,6 @@
 // The keys added for players by ear, in the real terminal through a pseudo-terminal: H, T, Home and
-// End answer in print, and F7 and F8 keep the sound level beside progress.ini.
+// End answer in print, F7 and F8 keep the sound level beside progress.ini, and Up answers the
+// direction dialog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +35,26 @@ TEST(TerminalNewKeys, HTHomeEndF7AndF8AnswerInTheRealTerminal) {
         << session.output;
     EXPECT_EQ(folder.read("sound.ini"), " 9 \r\n");
     EXPECT_FALSE(folder.exists("progress.ini"));
+    session.send("\x03");
+    EXPECT_NE(session.wait(), -1);
+}
+
+// The real terminal's dialog: Up answers it, and Batman moves north at once.
+TEST(TerminalNewKeys, up_answers_the_direction_dialog_in_the_real_terminal) {
+    TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PtySession session({VANTREL_BINARY, "--dir", folder.path, "--seed", "5", "--no-voice", "--no-screen-reader"});
+    ASSERT_TRUE(session.waitfor("Main menu.\r\n")) << session.output;
+    const auto step = [&session](const std::string& keys, const std::string& shown) {
+        session.send(keys);
+        EXPECT_TRUE(session.waitfor(shown)) << "after " << keys << " expected " << shown << "\n" << session.output;
+    };
+    step("\x1b[B\x1b[B\r", "Press Escape to continue.\r\n");
+    session.send("\x1b[27u");  // Escape closes the story
+    step(" ", "Batman selected at location B 5.\r\n");
+    step("\x1b[B", "You can move only 1 tile per turn.\r\n");
+    step("\r", "leave blank to cancel.");
+    step("\x1b[A", "Batman moves to the North.");
     session.send("\x03");
     EXPECT_NE(session.wait(), -1);
 }

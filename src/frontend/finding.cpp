@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "frontend/menucodes.h"
+#include "frontend/status_words.h"
+#include "rules/distance.h"
 #include "state/game_state.h"
 #include "state/sides.h"
 
 namespace {
-
-// The straight-line distance the enemies pick their targets by.
-double straightline(const MobRecord& from, const MobRecord& to) {
-    const double da = static_cast<double>(from.a) - to.a;
-    const double db = static_cast<double>(from.b) - to.b;
-    return std::sqrt(da * da + db * db);
-}
 
 // The options that name a person after their word; the name is compared whole, as the actions do.
 constexpr std::string_view personwords[] = {"Target ", "Throw ", "Headbutt ", "Combo ", "Dust ", "Kick ",
@@ -62,10 +57,7 @@ void Game::findenemy(int step) {
     cursorb = enemy.b;
     std::string text = enemy.name + ", " + fromhero(enemy.a, enemy.b) + ", health " + numtext(enemy.health) +
                        " of " + numtext(enemy.maxhealth);
-    if (enemy.status.find("[Pinned]") != std::string::npos) text += ", is pinned";
-    if (enemy.status.find("[Dazed]") != std::string::npos) text += ", is dazed";
-    if (enemy.status.find("[Netted]") != std::string::npos) text += ", is netted";
-    sayit(text + ".");
+    sayit(text + statusphrases(enemy.status) + ".");
     drawscreen();
 }
 

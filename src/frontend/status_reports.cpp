@@ -3,6 +3,7 @@
 
 #include "state/sides.h"
 #include "frontend/menucodes.h"
+#include "frontend/status_words.h"
 #include "state/game_state.h"
 #include "rules/tags.h"
 
@@ -33,9 +34,7 @@ void Game::heroreport() {
             text += ".  ";
             continue;
         }
-        if (has(hero.status, "[Pinned]")) text += ", is pinned";
-        if (has(hero.status, "[Dazed]")) text += ", is dazed";
-        if (has(hero.status, "[Netted]")) text += ", is netted";
+        text += statusphrases(hero.status);
         // Those who hold the hero in a fight, as the board's own rule for being engaged finds them.
         std::string holders;
         int n = 0;

@@ -1,8 +1,8 @@
 // Enemy targeting and the player's spoken review of the enemies on the cursor tile.
-#include <cmath>
 
-#include "state/sides.h"
+#include "rules/distance.h"
 #include "rules/tags.h"
+#include "state/sides.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -13,9 +13,7 @@ void Game::pickatarget(int slot) {
     double bestdistance = 999;
     for (int z = 1; z <= mobcount; z++) {
         if (Mob[z].health <= 0 || Mob[z].aliance != sideheroes) continue;
-        const double da = static_cast<double>(Mob[slot].a) - Mob[z].a;
-        const double db = static_cast<double>(Mob[slot].b) - Mob[z].b;
-        const double distance = std::sqrt(da * da + db * db);
+        const double distance = straightline(Mob[slot], Mob[z]);
         if (distance < bestdistance) {
             bestdistance = distance;
             best = z;
