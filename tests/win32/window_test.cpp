@@ -150,7 +150,8 @@ TEST_F(GameWindow, TheLogBoxHoldsTheWholeLogAfterManyTurnsWrittenOnceAnAction) {
     int turn = 0;
     events.onkey = [&] {
         turn++;
-        for (int line = 0; line < 40; line++) text.addtop("Turn " + std::to_string(turn) + ": Jörg moved " + std::to_string(line) + ".");
+        for (int line = 0; line < 40; line++)
+            text.addtop("Turn " + std::to_string(turn) + ": J\u00f6rg moved " + std::to_string(line) + ".");
     };
     for (size_t action = 1; action <= 150; action++) {
         const int before = window.boxwrites(Focus::Summarylabel);
