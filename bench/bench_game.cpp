@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boards.h"
+#include "trials.h"
 #include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
@@ -117,14 +118,18 @@ void key_cursor_board(benchmark::State& state) {
     playuntilbusy(g);
     g.cursora = g.cursorb = 7;
     bool east = true;
+    Trials trials;
     for (auto _ : state) {
+        trials.start();
         measuredkey(g, east ? right : left);
+        trials.stop();
         east = !east;
     }
+    trials.report(state);
     state.SetComplexityN(people);
     expect(state, startswith(b.said(), saycoords(g.cursora) + " " + std::to_string(g.cursorb) + ","), "the tile was not spoken");
 }
-BENCHMARK(key_cursor_board)->Arg(10)->Arg(30)->Arg(99)->Complexity();
+BENCHMARK(key_cursor_board)->Arg(4)->Arg(10)->Arg(30)->Arg(99)->Complexity();
 
 // A step through the hero's options, answered with the option and its description.
 void key_options_step(benchmark::State& state) {
@@ -196,13 +201,17 @@ void endturn_board(benchmark::State& state) {
     const int fights = work.fights, shots = work.shots, plans = work.plans;
     const Board board(g);
     int reports = 0;
+    Trials trials;
     for (auto _ : state) {
         state.PauseTiming();
         board.lay(g);
         state.ResumeTiming();
+        trials.start();
         measuredendturn(g);
+        trials.stop();
         reports = g.listcount;
     }
+    trials.report(state);
     state.counters["fights"] = fights;
     state.counters["shots"] = shots;
     state.counters["plans"] = plans;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boards.h"
+#include "trials.h"
 #include "platform/memory/memory_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "state/game_state.h"
@@ -99,13 +100,16 @@ void window_endturn(benchmark::State& state) {
         state.SkipWithError("no window on the dummy video driver");
         return;
     }
+    Trials trials;  // each turn's processor time
     for (auto _ : state) {
         w.board->lay(*w.game, true);
         w.press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);  // the log box of the turn before closed
         state.SetIterationTime(w.press(SDLK_e, SDL_SCANCODE_E, KMOD_LSHIFT));
         cpu += w.cpu;
+        trials.add(w.cpu * 1e6);
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+    trials.report(state, "cpu_ms", 1e-3);
     state.counters["loglines"] = static_cast<double>(w.game->Summarylabel.text.lines().size());
     if (w.game->focus != Focus::Summarylabel) state.SkipWithError("the turn did not end in the log box");
 }

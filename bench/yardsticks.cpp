@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -161,7 +163,54 @@ struct Figure {
         return sorted[sorted.size() / 2];
     }
     double worst() const { return trials.empty() ? -1 : *std::max_element(trials.begin(), trials.end()); }
+    double p90() const {
+        if (trials.empty()) return -1;
+        std::vector<double> sorted = trials;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
+    }
 };
+
+// The figures `--json FILE` writes: each a median with its p90 and the trials it is taken over,
+// or null with the reason it could not be measured.
+class JsonFigures {
+public:
+    void add(const std::string& name, double median, double p90, size_t trials, const std::string& more = "") {
+        if (median < 0 || trials == 0) return missing(name, "no trial completed");
+        char text[160];
+        std::snprintf(text, sizeof text, "{\"median\": %.4f, \"p90\": %.4f, \"trials\": %zu%s}", median, p90, trials,
+                      more.c_str());
+        entries.emplace_back(name, text);
+    }
+    void add(const std::string& name, const Figure& f, double scale = 1, const std::string& more = "") {
+        add(name, f.median() * scale, f.p90() * scale, f.trials.size(), more);
+    }
+    void missing(const std::string& name, const std::string& reason) {
+        entries.emplace_back(name, "{\"median\": null, \"p90\": null, \"reason\": \"" + reason + "\"}");
+    }
+    bool write(const std::string& path) const {
+        std::ofstream out(path);
+        out << "{\n";
+        for (size_t i = 0; i < entries.size(); i++)
+            out << "  \"" << entries[i].first << "\": " << entries[i].second << (i + 1 < entries.size() ? ",\n" : "\n");
+        out << "}\n";
+        return static_cast<bool>(out);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+// A counter of one benchmark in Google Benchmark's JSON output (`--benchmark_out`), read without a
+// JSON library: the first `"counter": value` after the benchmark's name, within its entry.
+std::optional<double> benchcounter(const std::string& json, const std::string& name, const std::string& counter) {
+    const size_t at = json.find("\"name\": \"" + name + "\"");
+    if (at == std::string::npos) return std::nullopt;
+    const size_t end = json.find('}', at);
+    const size_t key = json.find("\"" + counter + "\": ", at);
+    if (key == std::string::npos || key > end) return std::nullopt;
+    return std::strtod(json.c_str() + key + counter.size() + 4, nullptr);
+}
 
 // The game on its real voice and sound, and a window that only records.
 struct RealGame {
@@ -234,7 +283,14 @@ void worstrow(const Figure& f, const std::string& target, const std::string& not
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool smoke = argc > 1 && std::string(argv[1]) == "--smoke";
+    bool smoke = false;
+    std::string jsonpath, benchpath;  // where the figures go; Google Benchmark's own output to read
+    for (int a = 1; a < argc; a++) {
+        const std::string arg = argv[a];
+        if (arg == "--smoke") smoke = true;
+        else if (arg == "--json" && a + 1 < argc) jsonpath = argv[++a];
+        else if (arg == "--bench" && a + 1 < argc) benchpath = argv[++a];
+    }
     const int trials = smoke ? 2 : 15;
     const double pause = smoke ? 0.02 : 0.15;  // seconds between trials, for the daemon to settle
 
@@ -271,8 +327,8 @@ int main(int argc, char** argv) {
 
     // 2. Start-up of the program: in the scripted mode to its printed welcome, and in its own
     // mode to the welcome reaching the daemon.
-    Figure scripted, program;
-    for (int i = 0; i < trials; i++) {
+    Figure scripted, program, clientstart;
+    for (int i = 0; i < (smoke ? trials : trials * 2); i++) {
         const std::string out = data.path + "/out" + std::to_string(i) + ".txt";
         std::fclose(std::fopen(out.c_str(), "w"));
         Tail printed(out);
@@ -289,6 +345,15 @@ int main(int argc, char** argv) {
         program.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
         finish(pid);
         sleep(pause);
+
+        // A plain client's start to its text at the daemon, beside it: spd-say, started the same way.
+        Tail clientlog(logpath);
+        t0 = Clock::now();
+        pid = start({"spd-say", "Welcome to Vantrel, said by a client."}, "/dev/null", childenv);
+        t1 = clientlog.waitfor("DATA:|Welcome to Vantrel, said by a client.");
+        clientstart.add(pid > 0 && t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+        finish(pid);
+        sleep(pause);
     }
 
     // 3. Like with like, on the one daemon: a key's answer (a step in the Options menu of the test
@@ -301,6 +366,7 @@ int main(int argc, char** argv) {
         return g.menu == 3;
     };
     Figure keyreceipt, clientreceipt, keyaudio, clientaudio;
+    Figure receiptratio, audioratio;  // key / client, each pair of interleaved trials
     bool compared = false;
     {
         Recorder recorder;
@@ -338,6 +404,9 @@ int main(int argc, char** argv) {
             });
             clientreceipt.add(creceived ? std::optional(ms(*creceived - c0)) : std::nullopt);
             clientaudio.add(csounded ? std::optional(ms(*csounded - c0)) : std::nullopt);
+            if (received && creceived && *creceived > c0)
+                receiptratio.add(ms(*received - t0) / ms(*creceived - c0));
+            if (sounded && csounded && *csounded > c0) audioratio.add(ms(*sounded - t0) / ms(*csounded - c0));
             spd_cancel_all(client);
         }
         if (client) spd_close(client);
@@ -547,6 +616,42 @@ int main(int argc, char** argv) {
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
+    row("  spd-say started the same way, to daemon", clientstart, "");
+
+    if (!jsonpath.empty()) {
+        JsonFigures json;
+        json.add("receipt_ratio", receiptratio);
+        json.add("first_audio_ratio", audioratio);
+        char more[96];
+        std::snprintf(more, sizeof more, ", \"worst\": %.1f, \"longest_mixer_step\": %.1f", sound.worst() / frame,
+                      step.median() / frame);
+        json.add("sound_worst_frames", sound, 1 / frame, sound.trials.empty() ? "" : more);
+        std::string bench;
+        if (!benchpath.empty()) {
+            std::ifstream in(benchpath);
+            std::stringstream all;
+            all << in.rdbuf();
+            bench = all.str();
+        }
+        // From vantrel_bench's run, which tools/bench makes just before: name, benchmark, counters.
+        const std::tuple<const char*, const char*, const char*> benched[] = {
+            {"window_endturn_ms_turn100", "window_endturn/100/iterations:30/manual_time", "cpu_ms"},
+            {"window_endturn_ms_turn2000", "window_endturn/2000/iterations:30/manual_time", "cpu_ms"},
+            {"key_us_4_people", "key_cursor_board/4", "us"},
+            {"key_us_99_people", "key_cursor_board/99", "us"},
+            {"endturn_us_99_people", "endturn_board/99", "us"}};
+        for (const auto& [name, benchmark, unit] : benched) {
+            const auto median = benchcounter(bench, benchmark, std::string("median_") + unit);
+            const auto p90 = benchcounter(bench, benchmark, std::string("p90_") + unit);
+            const auto count = benchcounter(bench, benchmark, "trials");
+            if (bench.empty()) json.missing(name, "vantrel_bench's output was not given (--bench FILE)");
+            else if (!median || !p90 || !count) json.missing(name, std::string("vantrel_bench did not run ") + benchmark);
+            else json.add(name, *median, *p90, static_cast<size_t>(*count));
+        }
+        json.add("start_to_speech_ms", program);
+        json.add("start_to_speech_client_ms", clientstart);
+        if (!json.write(jsonpath)) std::fprintf(stderr, "yardsticks: could not write %s\n", jsonpath.c_str());
+    }
     const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && compared && keyreceipt.lost == 0 && clientreceipt.lost == 0 && keyaudio.lost == 0 && clientaudio.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
                        scripted.lost == 0 && program.lost == 0;
     if (!whole) std::fprintf(stderr, "yardsticks: some measurements did not complete\n");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,11 @@ public:
     std::vector<int> clicks;
     int ticks = 0;
     std::vector<std::string> read;
-    void keypress(int keycode, int shift) override { keys.emplace_back(keycode, shift); }
+    std::function<void()> onkey;  // the game's answer to a key
+    void keypress(int keycode, int shift) override {
+        keys.emplace_back(keycode, shift);
+        if (onkey) onkey();
+    }
     void buttonclick(int button) override { clicks.push_back(button); }
     void timertick() override { ticks++; }
     void repaint() override {}
@@ -134,6 +139,32 @@ TEST_F(GameWindow, ALinePutOnTopOfTheLogGoesAboveTheRest) {
     EXPECT_EQ(textof(log), L"J\u00f6rg followed.\r\nA happened.\r\nThen more.");
     window.textchanged(Control::Command3, "Robin");
     EXPECT_EQ(textof(GetDlgItem(window.handle(), Win32Window::firstbutton + 2)), L"Robin");
+}
+
+// Each line put on top would move the box's whole text: an action's lines go in with one write,
+// however long the log has grown, and the box then holds the whole log.
+TEST_F(GameWindow, TheLogBoxHoldsTheWholeLogAfterManyTurnsWrittenOnceAnAction) {
+    BoxText text;
+    text.watch(&window, Control::Summarylabel);
+    text = "The mission began.";
+    int turn = 0;
+    events.onkey = [&] {
+        turn++;
+        for (int line = 0; line < 40; line++)
+            text.addtop("Turn " + std::to_string(turn) + ": J\u00f6rg moved " + std::to_string(line) + ".");
+    };
+    for (size_t action = 1; action <= 150; action++) {
+        const int before = window.boxwrites(Focus::Summarylabel);
+        PostMessageW(window.handle(), WM_KEYDOWN, 'E', 1);
+        stepuntil(action);
+        ASSERT_EQ(events.keys.size(), action);
+        ASSERT_EQ(window.boxwrites(Focus::Summarylabel) - before, 1) << "action " << action;
+    }
+    EXPECT_EQ(textof(log), widen(text.str()));
+    EXPECT_EQ(text.lines().size(), 150u * 40u + 1u);
+    // Asked in the middle of an action, the box gives the lines put on top so far too.
+    text.addtop("Robin fled.");
+    EXPECT_EQ(textof(log).substr(0, 13), L"Robin fled.\r\n");
 }
 
 TEST_F(GameWindow, EveryKeyGoesToTheGameAndTheFocusedListDoesNotMoveByItself) {

@@ -59,9 +59,16 @@ LRESULT CALLBACK procedure(HWND window, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(window, msg, w, l);
 }
 
+LRESULT CALLBACK boxprocedure(HWND box, UINT msg, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+    const int id = GetDlgCtrlID(box) - Win32Window::firstbox;
+    return self ? self->boxmessage(id, box, msg, w, l) : DefWindowProcW(box, msg, w, l);
+}
+
 }  // namespace
 
 Win32Window::~Win32Window() {
+    ontop[0].clear(), ontop[1].clear();  // nothing is written into a box going away
     if (main) DestroyWindow(main);
     if (canvas) {
         SelectObject(canvas, oldbitmap);
@@ -140,6 +147,11 @@ bool Win32Window::open(std::string& error) {
     for (HWND box : boxes) {
         SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(boxfont ? boxfont : controlfont), FALSE);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // the turn's log may grow past the default limit
+    }
+    for (int i = 0; i < 2; i++) {
+        SetWindowLongPtrW(boxes[i], GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        boxprocedures[i] = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(boxes[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxprocedure)));
     }
     setfont("Arial", 8, false);
     return true;
@@ -320,14 +332,36 @@ void Win32Window::boxtextchanged(Control control, const BoxText& text, TextChang
     const int i = boxnumber(control);
     if (i < 0 || !boxes[i]) return;
     if (change == TextChange::toptext) {
-        // Only the new line goes in: the rest of the box stays as it was, however long it is.
-        const std::wstring top = widen(text.lines().front()) + L"\r\n";
-        SendMessageW(boxes[i], EM_SETSEL, 0, 0);
-        SendMessageW(boxes[i], EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(top.c_str()));
-        SendMessageW(boxes[i], EM_SETSEL, 0, 0);
+        // Kept until the action is over or the box is asked for anything, then written with the
+        // action's other new lines in one insert.
+        ontop[i].push_back(widen(text.lines().front()));
         return;
     }
+    ontop[i].clear();  // the whole text holds them
+    writing = true;
     SetWindowTextW(boxes[i], widen(text.str()).c_str());
+    writing = false;
+    writes[i]++;
+}
+
+void Win32Window::writetop(int i) {
+    if (ontop[i].empty() || !boxes[i]) return;
+    std::wstring top;
+    for (auto line = ontop[i].rbegin(); line != ontop[i].rend(); ++line) top.append(*line).append(L"\r\n");
+    ontop[i].clear();
+    writing = true;
+    SendMessageW(boxes[i], EM_SETSEL, 0, 0);
+    SendMessageW(boxes[i], EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(top.c_str()));
+    SendMessageW(boxes[i], EM_SETSEL, 0, 0);
+    writing = false;
+    writes[i]++;
+}
+
+LRESULT Win32Window::boxmessage(int i, HWND control, UINT msg, WPARAM w, LPARAM l) {
+    if (i < 0 || i > 1 || !boxprocedures[i]) return DefWindowProcW(control, msg, w, l);
+    // A screen reader, the paint or the game's own marking reads the whole text, the new lines included.
+    if (!writing && !ontop[i].empty() && msg != WM_DESTROY && msg != WM_NCDESTROY) writetop(i);
+    return CallWindowProcW(boxprocedures[i], control, msg, w, l);
 }
 
 void Win32Window::placeboxes() {
@@ -436,6 +470,7 @@ bool Win32Window::handlekey(const MSG& msg) {
     if (GetKeyState(VK_MENU) < 0) shift |= 4;
     const bool repeat = down && (msg.lParam & (1L << 30)) != 0;
     events->keyevent(KeyEvent{static_cast<int>(msg.wParam), shift, up, repeat, static_cast<long long>(msg.time)});
+    writetops();
     if (ended || closed) return true;
     // Alt+F4 still closes the window, as it closes every window.
     if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (shift & 4)) DispatchMessageW(&msg);
@@ -479,6 +514,7 @@ LRESULT Win32Window::message(UINT msg, WPARAM w, LPARAM l) {
                 const bool due = timerenabled && timerinterval > 0;
                 timerinterval = 0;
                 if (due && events) events->timertick();
+                writetops();
             }
             return 0;
         case WM_COMMAND: {
@@ -488,6 +524,7 @@ LRESULT Win32Window::message(UINT msg, WPARAM w, LPARAM l) {
                 SendMessageW(lists[id - firstlist], LB_SETCURSEL, static_cast<WPARAM>(selectedline[id - firstlist]), 0);
             if (HIWORD(w) == BN_CLICKED && id >= firstbutton && id < firstbutton + 3) {
                 if (events) events->buttonclick(id - firstbutton + 1);
+                writetops();
                 givefocus();  // a click moved the focus to the button; the game's control keeps it
             }
             return 0;

@@ -58,6 +58,11 @@ public:
 
     // The window's own messages (the window procedure hands them here).
     LRESULT message(UINT msg, WPARAM w, LPARAM l);
+    // A box's own messages: whatever asks the box for anything gets its whole text first.
+    LRESULT boxmessage(int box, HWND control, UINT msg, WPARAM w, LPARAM l);
+    // How many times a box's text has been written into its control (EM_REPLACESEL or
+    // SetWindowText), which the tests count per action.
+    int boxwrites(Focus box) const { return writes[box == Focus::storylabel ? 1 : 0]; }
 
     // Control identifiers of the child windows, which the tests also find them by.
     static constexpr int firstlist = 101, firstbox = 104, firstbutton = 201;
@@ -73,6 +78,14 @@ private:
     HWND boxlabels[2] = {nullptr, nullptr};
     int selectedline[3] = {-1, -1, -1};  // each list's line selected by the game
     const TextBox* shown[2] = {nullptr, nullptr};  // the game's boxes, as they were last shown
+    // The lines put on top of each box since it was last written, newest last: an action's lines
+    // go in with one insert at the start, since each insert moves the control's whole text.
+    std::vector<std::wstring> ontop[2];
+    WNDPROC boxprocedures[2] = {nullptr, nullptr};  // the EDIT class's own procedure
+    int writes[2] = {0, 0};
+    bool writing = false;  // the box's own messages while its text is written
+    void writetop(int box);
+    void writetops() { writetop(0), writetop(1); }
     HFONT controlfont = nullptr, boxfont = nullptr;
     int dpi = 96;
     WindowEvents* events = nullptr;
