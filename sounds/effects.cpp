@@ -2,6 +2,9 @@
 // have (the voice one, then two, three and four notes), so they can be told apart by ear.
 #include "effects.h"
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 const std::vector<double> soft{0.15};                // nearly a pure tone
@@ -9,10 +12,38 @@ const std::vector<double> bell{0.35, 0.12, 0.05};    // bright but round
 const std::vector<double> wood{0.0, 0.25, 0.0, 0.1}; // hollow, like a small marimba
 const std::vector<double> reed{0.5, 0.35, 0.2, 0.12, 0.06};  // a vowel-like buzz
 
+// The sonar's sounds, one file a kind and row, all in cues/: a person's tone (a hero's bell, an
+// enemy's buzz, each also half as loud and duller for one dazed or netted) and the edges' click.
+void addsonar(std::vector<Effect>& all) {
+    const std::vector<double> dullbell{0.15, 0.05};
+    const std::vector<double> dullreed{0.25, 0.15, 0.08};
+    for (int row = 0; row < sonarrows; row++) {
+        const double hz = sonarpitch(row);
+        const std::string number = std::to_string(row);
+        if (row >= 1 && row <= 15) {
+            const std::string name = "cues/sonar-";
+            all.push_back({name + "hero-" + number + ".wav", 0.24, {{0, 70, hz, hz, 1, 40, bell}}});
+            all.push_back({name + "hero-" + number + "-soft.wav", 0.12, {{0, 70, hz, hz, 1, 40, dullbell}}});
+            all.push_back({name + "enemy-" + number + ".wav", 0.24, {{0, 70, hz, hz, 1, 40, reed}}});
+            all.push_back({name + "enemy-" + number + "-soft.wav", 0.12, {{0, 70, hz, hz, 1, 40, dullreed}}});
+        }
+        // A knock on wood, short enough to tell from any person's tone.
+        all.push_back({"cues/sonar-edge-" + number + ".wav", 0.2, {{0, 18, hz, hz * 0.8, 1, 6, wood}}});
+    }
+}
+
 }  // namespace
 
+double sonarpitch(int row) {
+    // E, D, C, A and G, falling an octave every five rows from the E two octaves above middle C's.
+    static const double fifth[] = {1318.51, 1174.66, 1046.50, 880.00, 783.99};
+    if (row < 0) row = 0;
+    return fifth[row % 5] / std::pow(2.0, row / 5);
+}
+
 const std::vector<Effect>& effects() {
-    static const std::vector<Effect> all{
+    static const std::vector<Effect> all = [] {
+        std::vector<Effect> made{
         // Moving through a menu: a short, quiet tick that does not tire on every key.
         {"menu/arrows.wav", 0.18, {{0, 35, 1318.5, 1318.5, 1, 9, soft}}},
         // Enter: two notes rising a fifth.
@@ -52,6 +83,9 @@ const std::vector<Effect>& effects() {
          {{0, 70, 392.0, 392.0, 1, 35, bell}, {70, 70, 523.3, 523.3, 1, 35, bell}, {140, 100, 659.3, 659.3, 1, 50, bell}}},
         // The end of the turn's report: a soft low bell.
         {"cues/report.wav", 0.2, {{0, 260, 440.0, 440.0, 1, 110, bell}}},
-    };
+        };
+        addsonar(made);
+        return made;
+    }();
     return all;
 }

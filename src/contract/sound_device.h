@@ -3,8 +3,9 @@
 
 #include <string>
 
-// Every device has this many slots: the game's rotation uses 0 to 49, its event cues those above.
-constexpr int devicesoundslots = 60;
+// Every device has this many slots: the game's rotation uses 0 to 49, its event cues those above,
+// the sonar's sweep 60 and up.
+constexpr int devicesoundslots = 90;
 
 class SoundDevice {
 public:
@@ -20,4 +21,11 @@ public:
     virtual bool setpan(int slot, int pan, std::string& error) = 0;
     // Starts the slot's sound (looping when `loop`) and returns at once.
     virtual void play(int slot, bool loop) = 0;
+    // Starts the slot's sound once, `delayms` milliseconds from now, and returns at once: the wait is
+    // part of the sound, so a stop or a new play of the slot ends it too. A device that cannot wait
+    // plays it at once.
+    virtual void playafter(int slot, int delayms) {
+        (void)delayms;
+        play(slot, false);
+    }
 };

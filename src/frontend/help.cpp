@@ -44,7 +44,7 @@ std::vector<std::string> Game::helplines() const {
     if (board) {
         lines.push_back("N selects the next hero.  Z lists your heroes, X the enemies, C the furniture.");
         lines.push_back("H tells how your heroes are.  T tells where the mission stands.  D tells which guns aim "
-                        "where.");
+                        "where.  S sounds everyone on the board, then its edges.");
         lines.push_back("V tells of the enemy under the cursor, M of the plans of the enemies on its tile.  F finds "
                         "the nearest enemy, Shift and F go back, G returns to the hero.");
         lines.push_back(menu == menuoptions ? "Hold Shift and press E to end the turn.  W tells where the option's "

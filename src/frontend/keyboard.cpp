@@ -192,6 +192,7 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         case keyG: keytaken = true; gotohero(); return;
         case keyW: keytaken = true; optiontarget(); return;
         case keyD: keytaken = true; dangerreport(); return;
+        case keyS: keytaken = true; sonar(); return;
         case keyU: keytaken = true; listplace(); return;
         case keyF7: keytaken = true; changesoundlevel(-1); return;
         case keyF8: keytaken = true; changesoundlevel(1); return;

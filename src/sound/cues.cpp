@@ -1,5 +1,6 @@
 // The game-event cues: short sounds beside the spoken reports, panned by the board's column where the
-// event happens, played in slots of their own so that the rotation of the game's sounds stays as it is.
+// event happens, played in slots of their own so that the rotation of the game's sounds stays as it is;
+// and the sonar's sounds, each waiting its turn in the sweep in a slot of its own.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* cuenames[] = {"edge", "hit", "knockout", "shot", "aim", "arrival", "report"};
 constexpr int firstcueslot = 50;
 static_assert(firstcueslot + std::size(cuenames) <= devicesoundslots);
+static_assert(firstcueslot + std::size(cuenames) <= firstsonarslot && firstsonarslot + sonarslots <= devicesoundslots);
 
 constexpr double fullpan = 10000;  // the device's pan at either side
 constexpr double levelstep = 500;  // 5 decibels a sound level, as for every sound of the game
@@ -25,6 +27,11 @@ std::string pantext(double pan) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, pan);
     return std::string(buffer, result.ptr);
+}
+
+// Every cue follows the player's sound level, as the game's own sounds do.
+int cuevolume(int soundlevel) {
+    return static_cast<int>(std::max(-5000.0, -(soundlevels - soundlevel) * levelstep));
 }
 
 }  // namespace
@@ -48,10 +55,27 @@ void Game::cue(const std::string& name, int column) {
         if (real.empty() || !sound.load(slot, real, error)) return;
     }
     sound.stop(slot);
-    const int volume = static_cast<int>(std::max(-5000.0, -(soundlevels - soundlevel) * levelstep));
-    sound.setvolume(slot, volume, error);
+    sound.setvolume(slot, cuevolume(soundlevel), error);
     sound.setpan(slot, pan, error);
     sound.play(slot, false);
+}
+
+void Game::sweepsound(const std::string& name, double pan, int at, int place) {
+    if (place < 0 || place >= sonarslots) return;
+    const int slot = firstsonarslot + place;
+    const int devicepan = static_cast<int>(std::lround(std::clamp(pan, -1.0, 1.0) * fullpan));
+    if (transcript) transcript->cued(name + " pan " + pantext(devicepan / fullpan) + " at " + std::to_string(at));
+    // Each sweep loads its own: the device keeps every file it read, so this is no trip to the disk.
+    std::string error;
+    const std::string real = findsoundfile(apppath + "/sounds/cues/" + name + ".wav", apppath);
+    if (real.empty() || !sound.load(slot, real, error)) return;
+    sound.setvolume(slot, cuevolume(soundlevel), error);
+    sound.setpan(slot, devicepan, error);
+    sound.playafter(slot, at);
+}
+
+void Game::stopsweep() {
+    for (int place = 0; place < sonarslots; place++) sound.stop(firstsonarslot + place);
 }
 
 std::array<double, tableslots> Game::healths() const {

@@ -34,6 +34,8 @@ constexpr int historyslots = 1000;
 constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
 constexpr int thirdvigilantemission = 4;  // the Hideout offers the third vigilante from this mission on
 constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
+// The sonar's sweep has slots 60 to 89 of the sound device, one a sound of the sweep.
+constexpr int firstsonarslot = 60, sonarslots = 30;
 
 // ---------------------------------------------------------------------------------------------
 // 1. Records
@@ -213,6 +215,11 @@ public:
     // The health of every slot, and the hit and knock-out cues of those who lost some since.
     std::array<double, tableslots> healths() const;
     void cuewounds(const std::array<double, tableslots>& before);
+    // One sound of the sonar's sweep: a cue's file, its pan (-1 left to 1 right) and the milliseconds
+    // it waits; `place` (0 to sonarslots - 1) is its place in the sweep and its slot. stopsweep ends
+    // a sweep still sounding.
+    void sweepsound(const std::string& name, double pan, int at, int place);
+    void stopsweep();
 
     // --- frontend/startup.cpp: start-up, the window's events, hold ---
     void Form_Load();  // the start-up sequence
@@ -265,6 +272,7 @@ public:
     int foundenemy = 0;  // the enemy F found last; 0 none yet
     void dangerreport();  // D, the known aims of the guns (frontend/danger.cpp)
     void listplace();     // U, the entry's place in its list and its uses left (frontend/list_place.cpp)
+    void sonar();         // S, every person on the board by ear in one sweep (frontend/sonar.cpp)
     bool keytaken = false;  // the main handler acted on the key: the focused control does not as well
 
     // --- frontend/box_keys.cpp: the boxes that read themselves, line by line ---

@@ -188,3 +188,10 @@ void MemorySound::play(int slot, bool loop) {
     plays.push_back(Play{slot, it->second.volume, it->second.pan, loop, it->second.path});
     keeplatest(plays, 2000);
 }
+
+void MemorySound::playafter(int slot, int delayms) {
+    auto it = slots.find(slot);
+    if (it == slots.end()) return;
+    plays.push_back(Play{slot, it->second.volume, it->second.pan, false, it->second.path, delayms});
+    keeplatest(plays, 2000);
+}

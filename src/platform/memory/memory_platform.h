@@ -92,6 +92,7 @@ public:
         int slot, volume, pan;
         bool loop;
         std::string path;
+        int delay = 0;  // milliseconds from the call to the sound's start
     };
     bool works = true;
     std::vector<Play> plays;
@@ -103,6 +104,7 @@ public:
     bool setvolume(int slot, int volume, std::string& error) override;
     bool setpan(int slot, int pan, std::string& error) override;
     void play(int slot, bool loop) override;
+    void playafter(int slot, int delayms) override;
 
 private:
     struct Slot {

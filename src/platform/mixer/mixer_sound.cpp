@@ -1,5 +1,6 @@
 // The sound device on SDL2_mixer: one mixer channel a slot, the game's decibels and pan as linear gains.
-// Of SoundDevice it implements all of it: open, load, loaded, stop, volume, pan and play, on 60 slots (the rotation's 50 and the cues').
+// Of SoundDevice it implements all of it: open, load, loaded, stop, volume, pan, play and a play after a
+// wait (silence put before the samples), on 90 slots (the rotation's 50, the cues' and the sonar's).
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <pthread.h>
@@ -90,9 +91,18 @@ public:
         return true;
     }
 
+    void play(int slot, bool loop) override { start(slot, loop, 0); }
+
+    // The wait is silence before the samples in the slot's copy: it keeps time with the mixing
+    // itself, with no clock or thread of ours.
+    void playafter(int slot, int delayms) override {
+        start(slot, false, static_cast<size_t>(std::clamp(delayms, 0, 10000)) * rate / 1000);
+    }
+
+private:
     // Volume and pan are applied to a copy of the samples as the sound starts: a mixer effect
     // would be dropped by SDL_mixer whenever a channel stops.
-    void play(int slot, bool loop) override {
+    void start(int slot, bool loop, size_t waitframes) {
         if (!opened || !loaded(slot)) return;
         Channel& c = channels[slot];
         Mix_HaltChannel(slot);
@@ -101,25 +111,27 @@ public:
         // A pan attenuates the far side by its amount, as a volume does both sides.
         const float left = gain(volume - std::max(pan, 0)), right = gain(volume + std::min(pan, 0));
         Mix_Chunk* playing = c.chunk;
-        if (left != 1 || right != 1) {
+        if (left != 1 || right != 1 || waitframes > 0) {
             // The slot is halted, so the mixer no longer reads the samples being rewritten; the
             // vector keeps its room from one play to the next.
             const auto* from = reinterpret_cast<const std::int16_t*>(c.chunk->abuf);
             const size_t count = c.chunk->alen / sizeof(std::int16_t);
-            c.samples.resize(count);
+            const size_t wait = waitframes * 2;
+            c.samples.resize(wait + count);
+            std::fill_n(c.samples.begin(), wait, std::int16_t{0});
+            std::int16_t* to = c.samples.data() + wait;
             for (size_t i = 0; i + 1 < count; i += 2) {
-                c.samples[i] = scaled(from[i], left);
-                c.samples[i + 1] = scaled(from[i + 1], right);
+                to[i] = scaled(from[i], left);
+                to[i + 1] = scaled(from[i + 1], right);
             }
-            if (count % 2) c.samples[count - 1] = from[count - 1];
+            if (count % 2) to[count - 1] = from[count - 1];
             c.copy.abuf = reinterpret_cast<Uint8*>(c.samples.data());
-            c.copy.alen = static_cast<Uint32>(count * sizeof(std::int16_t));
+            c.copy.alen = static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t));
             playing = &c.copy;
         }
         Mix_PlayChannel(slot, playing, loop ? -1 : 0);
     }
 
-private:
     struct Channel {
         Mix_Chunk* chunk = nullptr;  // the file's sound, shared through the cache
         // The scaled samples last played, in a chunk of our own that SDL_mixer never frees.

@@ -4,8 +4,9 @@
 // 22050 Hz 16-bit stereo, with frequency, pan and volume control, made anew on every load and
 // stopped), loaded, stop (also rewinds), setvolume and setpan (DirectSound's own hundredths of a
 // decibel and pan units, set on the buffer), play (once or looping, from the start, returning at
-// once; a buffer the system took away is restored and filled again). Not implemented: sound
-// files other than 8- or 16-bit PCM (the game's are 16-bit).
+// once; a buffer the system took away is restored and filled again), playafter (the wait as silence
+// before the samples, in a buffer made for that play). Not implemented: sound files other than 8- or
+// 16-bit PCM (the game's are 16-bit).
 #define DIRECTSOUND_VERSION 0x0800
 #include <windows.h>
 #include <mmsystem.h>
@@ -83,6 +84,7 @@ public:
         release(s);
         s.buffer = buffer;
         s.samples = found->second;
+        s.sound = found->second;
         return true;
     }
 
@@ -110,6 +112,8 @@ public:
 
     void play(int slot, bool loop) override {
         if (!loaded(slot)) return;
+        // A buffer that was made with a wait before it gets the plain sound back first.
+        if (table[slot].samples != table[slot].sound && !rebuffer(slot, table[slot].sound)) return;
         IDirectSoundBuffer* buffer = table[slot].buffer;
         buffer->SetCurrentPosition(0);
         const DWORD flags = loop ? DSBPLAY_LOOPING : 0;
@@ -118,10 +122,24 @@ public:
             buffer->Play(0, 0, flags);
     }
 
+    // DirectSound starts a buffer at once: the wait is silence written before the samples.
+    void playafter(int slot, int delayms) override {
+        if (!loaded(slot)) return;
+        const size_t wait = static_cast<size_t>(std::clamp(delayms, 0, 10000)) * soundrate / 1000 * 2;
+        auto waited = std::make_shared<std::vector<std::int16_t>>(wait, std::int16_t{0});
+        waited->insert(waited->end(), table[slot].sound->begin(), table[slot].sound->end());
+        if (!rebuffer(slot, std::move(waited))) return;
+        IDirectSoundBuffer* buffer = table[slot].buffer;
+        if (buffer->Play(0, 0, 0) == DSERR_BUFFERLOST && SUCCEEDED(buffer->Restore()) &&
+            fill(buffer, *table[slot].samples))
+            buffer->Play(0, 0, 0);
+    }
+
 private:
     struct Slot {
         IDirectSoundBuffer* buffer = nullptr;
         std::shared_ptr<const std::vector<std::int16_t>> samples;  // to fill a restored buffer
+        std::shared_ptr<const std::vector<std::int16_t>> sound;    // the file's, without a wait
     };
     std::function<void*()> owner;
     HMODULE library = nullptr;
@@ -179,6 +197,24 @@ private:
         return SUCCEEDED(buffer->Unlock(first, firstlength, second, secondlength));
     }
 
+    // The slot's buffer made anew for these samples, with the old one's volume and pan.
+    bool rebuffer(int slot, std::shared_ptr<const std::vector<std::int16_t>> samples) {
+        Slot& s = table[slot];
+        LONG volume = 0, pan = 0;
+        s.buffer->GetVolume(&volume);
+        s.buffer->GetPan(&pan);
+        IDirectSoundBuffer* buffer = nullptr;
+        std::string error;
+        if (!makebuffer(*samples, buffer, error)) return false;
+        buffer->SetVolume(volume);
+        buffer->SetPan(pan);
+        s.buffer->Stop();
+        s.buffer->Release();
+        s.buffer = buffer;
+        s.samples = std::move(samples);
+        return true;
+    }
+
     static void release(Slot& s) {
         if (s.buffer) {
             s.buffer->Stop();
@@ -186,6 +222,7 @@ private:
         }
         s.buffer = nullptr;
         s.samples.reset();
+        s.sound.reset();
     }
 
     void close() {
