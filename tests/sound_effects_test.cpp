@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -88,4 +89,84 @@ TEST(SoundEffects, TheCuesAreShortQuietWavesUnlikeEachOtherAndTheMenus) {
         distinct.insert(wave.samples);
     }
     EXPECT_EQ(distinct.size(), menus + std::size(cues));
+}
+
+namespace {
+
+// The strength of one frequency in a run of mono samples (Goertzel's filter).
+double strength(const std::vector<double>& mono, double hz, int rate) {
+    const double w = 2 * 3.14159265358979 * hz / rate;
+    double s1 = 0, s2 = 0;
+    for (double x : mono) {
+        const double s = x + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2));
+}
+
+std::vector<double> leftside(const WaveFile& wave) {
+    std::vector<double> mono;
+    for (size_t i = 0; i < wave.samples.size(); i += 2) mono.push_back(wave.samples[i]);
+    return mono;
+}
+
+WaveFile sonarfile(const std::string& name) {
+    return readwave(readfile(findsoundfile(programfolder + "/sounds/cues/sonar-" + name + ".wav")));
+}
+
+}  // namespace
+
+// The sonar's pitches, row 0 (the edge above the board) to 16 (the edge below its 15th row).
+const double sonarhz[] = {1318.51, 1174.66, 1046.50, 880.00, 783.99, 659.26, 587.33, 523.25, 440.00,
+                          392.00,  329.63,  293.66,  261.63,  220.00, 196.00, 164.81, 146.83};
+
+TEST(SoundEffects, TheSonarsTonesFallFromNorthToSouthAHerosRingsAnEnemysBuzzesASoftOneIsQuieter) {
+    for (int row = 1; row <= 15; row++) {
+        SCOPED_TRACE(row);
+        const std::string number = std::to_string(row);
+        double strongest[2] = {0, 0};  // the third harmonic's share, hero and enemy
+        int peaks[2] = {0, 0};
+        for (int enemy = 0; enemy < 2; enemy++) {
+            const std::string kind = enemy ? "enemy-" : "hero-";
+            const WaveFile plain = sonarfile(kind + number), soft = sonarfile(kind + number + "-soft");
+            ASSERT_TRUE(plain.pcm && soft.pcm);
+            for (const WaveFile* wave : {&plain, &soft}) {
+                EXPECT_EQ(wave->channels, 2);
+                EXPECT_EQ(wave->rate, 22050);
+                EXPECT_LT(wave->seconds(), 0.1);  // many fit in a second
+                EXPECT_LT(std::abs(wave->samples.back()), 200);
+                // Its pitch is its row's: stronger there than at any other row's.
+                const std::vector<double> mono = leftside(*wave);
+                const double own = strength(mono, sonarhz[row], 22050);
+                for (int other = 0; other <= 16; other++)
+                    if (other != row) {
+                        EXPECT_GT(own, strength(mono, sonarhz[other], 22050)) << other;
+                    }
+            }
+            const std::vector<double> mono = leftside(plain);
+            strongest[enemy] = strength(mono, 3 * sonarhz[row], 22050) / strength(mono, sonarhz[row], 22050);
+            peaks[enemy] = peak(plain);
+            EXPECT_GT(peak(plain), 32767 / 10);
+            EXPECT_LE(peak(plain), 32767 / 3);
+            EXPECT_LT(peak(soft), peak(plain) * 0.6);  // about 6 decibels softer
+            EXPECT_GT(peak(soft), 32767 / 20);
+        }
+        EXPECT_GT(strongest[1], strongest[0] * 2);  // the enemy's buzz has the brighter overtones
+        EXPECT_EQ(peaks[0], peaks[1]);
+    }
+}
+
+TEST(SoundEffects, TheSonarsEdgeClickIsShorterThanAnyToneForEachRowAndTheTwoBeyond) {
+    for (int row = 0; row <= 16; row++) {
+        SCOPED_TRACE(row);
+        const WaveFile click = sonarfile("edge-" + std::to_string(row));
+        ASSERT_TRUE(click.pcm);
+        EXPECT_LT(click.seconds(), 0.03);
+        EXPECT_GT(peak(click), 32767 / 10);
+        EXPECT_LE(peak(click), 32767 / 3);
+        if (row > 0 && row < 16) {
+            EXPECT_LT(click.seconds(), sonarfile("hero-" + std::to_string(row)).seconds() / 2);
+        }
+    }
 }
