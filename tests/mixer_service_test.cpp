@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/backends_linux.h"
+#include "board_helpers.h"
+#include "contract/keycodes.h"
+#include "frontend/menucodes.h"
 #include "mixer_capture.h"
 #include "services.h"
 
@@ -159,7 +162,7 @@ TEST(MixerSound, EachSlotPlaysOnItsOwnAndAReloadStopsTheOldSound) {
 
     EXPECT_FALSE(sound->load(5, sounds.path + "/missing.wav", error));
     EXPECT_FALSE(error.empty());
-    // The rotation's 50 slots and the cues' above them, and no more.
+    // The rotation's 50 slots, the cues' and the sonar's above them, and no more.
     EXPECT_TRUE(sound->load(devicesoundslots - 1, sounds.path + "/tone.wav", error)) << error;
     EXPECT_FALSE(sound->load(devicesoundslots, sounds.path + "/tone.wav", error));
 }
@@ -207,4 +210,132 @@ TEST(MixerSound, TheMixingThreadRunsRealTimeAndTheGameThreadKeepsItsScheduling) 
     ASSERT_FALSE(mixing.empty());
     for (const auto& [name, policy] : mixing)
         EXPECT_EQ(policy & ~SCHED_RESET_ON_FORK, allowed ? SCHED_RR : before) << name;
+}
+
+namespace {
+
+// One sound heard in a capture: where it starts and ends (in frames) and its samples.
+struct Heard {
+    size_t from, to;
+    int left = 0, right = 0;  // peaks
+    std::vector<double> mono;
+};
+
+// The sounds of a capture, each ended by at least `gap` frames of silence.
+std::vector<Heard> heardsounds(const std::vector<std::int16_t>& samples, size_t gap) {
+    std::vector<Heard> found;
+    size_t quiet = gap;
+    for (size_t frame = 0; frame * 2 + 1 < samples.size(); frame++) {
+        const int l = samples[frame * 2], r = samples[frame * 2 + 1];
+        if (l == 0 && r == 0) {
+            quiet++;
+            continue;
+        }
+        if (quiet >= gap) found.push_back(Heard{frame, frame, 0, 0, {}});
+        quiet = 0;
+        Heard& h = found.back();
+        h.to = frame + 1;
+        h.left = std::max(h.left, std::abs(l));
+        h.right = std::max(h.right, std::abs(r));
+        h.mono.resize(h.to - h.from, 0.0);
+        h.mono.back() = l + r;
+    }
+    return found;
+}
+
+double strength(const std::vector<double>& mono, double hz) {
+    const double w = 2 * 3.14159265358979 * hz / 22050;
+    double s1 = 0, s2 = 0;
+    for (double x : mono) {
+        const double s = x + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2));
+}
+
+// The sonar's row pitches, 0 above the board to 16 below it; the row whose pitch a sound has most of.
+const double rowhz[] = {1318.51, 1174.66, 1046.50, 880.00, 783.99, 659.26, 587.33, 523.25, 440.00,
+                        392.00,  329.63,  293.66,  261.63,  220.00, 196.00, 164.81, 146.83};
+int pitchrow(const std::vector<double>& mono) {
+    int best = 0;
+    for (int row = 1; row < 17; row++)
+        if (strength(mono, rowhz[row]) > strength(mono, rowhz[best])) best = row;
+    return best;
+}
+
+}  // namespace
+
+// S on a board of 5 by 5 with Ann selected at C 3: Tony at A 1, Bo at C 1, Ann, the netted Joe at E 5,
+// then the edges west and east of Ann, north and south of her. The mix is measured sound by sound.
+TEST(MixerSound, TheSonarsSweepIsHeardOneByOnePannedByColumnPitchedByRowWithinASecond) {
+    DiskAudio audio;
+    TempFolder data;
+    Recorder recorder;
+    MemoryWindow window{recorder};
+    MemoryVoice voice;
+    MemoryScreenReader screenreader;
+    auto sound = makemixersound();
+    Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
+    Game& game = driver.game();
+    game.random.seed(1);
+    game.Form_Load();
+    ASSERT_FALSE(window.ended) << "the sound device did not open";
+    emptyboard(game, 5, 5);
+    placeperson(game, "Ann", 1, 3, 3, 25, 5, 2);
+    placeperson(game, "Tony", 2, 1, 1, 16, 4, 1);
+    placeperson(game, "Bo", 1, 3, 1, 25, 5, 1);
+    const int joe = placeperson(game, "Joe", 2, 5, 5, 16, 4, 1);
+    game.Mob[joe].status = "[Netted]";
+    game.menu = menunone;
+    game.lookmode = lookcursor;
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
+
+    size_t before = audio.captured().size();
+    before -= before % 4;
+    game.keypress(keyS, 0);
+    ASSERT_TRUE(waituntil([&] { return audio.captured().size() > before + 88200 * 3 / 2; }));
+    const std::vector<Heard> heard = heardsounds(rawsamples(audio.captured(), before), 22050 / 100);
+
+    const struct {
+        const char* what;
+        double pan;  // -1 left to 1 right
+        int row;     // its pitch's
+        bool click;
+    } sweep[] = {{"Tony", -0.4, 1, false},  {"Bo", 0, 1, false},          {"Ann", 0, 3, false},
+                 {"Joe", 0.4, 5, false},    {"west edge", -0.5, 3, true}, {"east edge", 0.5, 3, true},
+                 {"north edge", 0, 0, true}, {"south edge", 0, 6, true}};
+    ASSERT_EQ(heard.size(), std::size(sweep));
+    const double startms = heard[0].from * 1000.0 / 22050;
+    for (size_t k = 0; k < heard.size(); k++) {
+        const Heard& h = heard[k];
+        const auto& want = sweep[k];
+        SCOPED_TRACE(want.what);
+        // On the beat, within a mixing buffer or so.
+        EXPECT_NEAR(h.from * 1000.0 / 22050 - startms, 110.0 * k, 20);
+        const double ms = (h.to - h.from) * 1000.0 / 22050;
+        if (want.click) {
+            EXPECT_LT(ms, 25);
+        } else {
+            EXPECT_NEAR(ms, 70, 6);
+            EXPECT_EQ(pitchrow(h.mono), want.row);
+        }
+        // The pan lowers the far side by its share of 100 decibels.
+        if (want.pan == 0) {
+            EXPECT_NEAR(h.left, h.right, 2);
+        } else {
+            const double far = std::pow(10.0, -std::abs(want.pan) * 5);
+            const int nearside = want.pan < 0 ? h.left : h.right, farside = want.pan < 0 ? h.right : h.left;
+            EXPECT_NEAR(farside, nearside * far, nearside * far * 0.3 + 2);
+        }
+    }
+    // The north edge clicks higher than the board's top row, the south lower than the hero's.
+    EXPECT_LE(pitchrow(heard[6].mono), 1);
+    EXPECT_GE(pitchrow(heard[7].mono), 4);
+    // An enemy buzzes (strong overtones), a hero rings; the netted Joe is softer than Tony.
+    const auto third = [](const Heard& h, int row) { return strength(h.mono, 3 * rowhz[row]) / strength(h.mono, rowhz[row]); };
+    EXPECT_GT(third(heard[0], 1), 2 * third(heard[1], 1));
+    EXPECT_LT(std::max(heard[3].left, heard[3].right), 0.6 * std::max(heard[0].left, heard[0].right));
+    // All of it within one second.
+    EXPECT_LE((heard.back().to - heard.front().from) * 1000.0 / 22050, 1000);
 }
