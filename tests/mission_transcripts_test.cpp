@@ -96,3 +96,8 @@ TEST(MissionTranscripts, finding_the_way_by_ear_on_the_test_mission_and_on_missi
     TempFolder dir;
     replay("finding_your_way", dir);
 }
+
+TEST(MissionTranscripts, the_sonar_on_the_test_mission_in_both_modes_and_on_mission_1) {
+    TempFolder dir;
+    replay("sonar_sweep", dir);
+}
