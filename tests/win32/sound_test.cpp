@@ -197,6 +197,34 @@ TEST_F(DirectSoundCapture, LoopingPlaysOnUntilStopped) {
     EXPECT_TRUE(stopped) << "the loop went on after stop";
 }
 
+// A play after a wait: the wait is silence before the sound, which keeps its slot's pan and volume.
+TEST_F(DirectSoundCapture, APlayAfterAWaitStartsThatMuchLaterWithTheSlotsPanAndVolume) {
+    std::string error;
+    const std::string path = tone(0.1);
+    ASSERT_TRUE(sound->load(60, path, error)) << error;
+    ASSERT_TRUE(sound->load(61, path, error)) << error;
+    ASSERT_TRUE(sound->setpan(60, -10000, error));
+    ASSERT_TRUE(sound->setpan(61, 10000, error));
+    ASSERT_TRUE(sound->setvolume(61, -600, error));
+    sound->playafter(60, 0);
+    sound->playafter(61, 300);
+    std::vector<std::int16_t> got;
+    const long long first = waitforsound(got, capturerate * 6 / 10);
+    ASSERT_GE(first, 0) << "the sound never reached the sink";
+    size_t right = static_cast<size_t>(first);
+    while (right * 2 + 1 < got.size() && std::abs(got[right * 2 + 1]) <= 16) right++;
+    ASSERT_LT(right * 2 + 1, got.size()) << "the waiting sound never came";
+    // The sink may slip in a gap of its own, never take time away.
+    const double waited = double(right - static_cast<size_t>(first)) * 1000 / capturerate;
+    EXPECT_GT(waited, 270);
+    EXPECT_LT(waited, 420);
+    const size_t early = static_cast<size_t>(first) + capturerate / 100, late = right + capturerate / 100;
+    EXPECT_NEAR(level(got, early, early + capturerate / 20, 0, reference), 0, 0.5);
+    EXPECT_LT(level(got, early, early + capturerate / 20, 1, reference), silentdb);
+    EXPECT_NEAR(level(got, late, late + capturerate / 20, 1, reference), -6, 0.5);
+    EXPECT_LT(level(got, late, late + capturerate / 20, 0, reference), silentdb);
+}
+
 TEST_F(DirectSoundCapture, AFailedLoadKeepsTheSlotsSoundAndSlotsEndBelowTheDevicesCount) {
     std::string error;
     ASSERT_TRUE(sound->load(49, tone(0.1), error)) << error;
@@ -204,7 +232,7 @@ TEST_F(DirectSoundCapture, AFailedLoadKeepsTheSlotsSoundAndSlotsEndBelowTheDevic
     EXPECT_EQ(error, "the file cannot be read");
     EXPECT_TRUE(sound->loaded(49));
     EXPECT_TRUE(sound->setvolume(49, -600, error)) << error;
-    ASSERT_TRUE(sound->load(devicesoundslots - 1, tone(0.1), error)) << error;  // a cue's slot
+    ASSERT_TRUE(sound->load(devicesoundslots - 1, tone(0.1), error)) << error;  // the sonar's last slot
     EXPECT_FALSE(sound->load(devicesoundslots, tone(0.1), error));
     EXPECT_EQ(error, "there is no sound slot " + std::to_string(devicesoundslots));
     EXPECT_FALSE(sound->setpan(0, 0, error));
