@@ -32,18 +32,22 @@ void addsonar(std::vector<Effect>& all) {
     }
 }
 
+std::vector<Effect> withsonar(std::vector<Effect> made) {
+    addsonar(made);
+    return made;
+}
+
 }  // namespace
 
 double sonarpitch(int row) {
-    // E, D, C, A and G, falling an octave every five rows from the E two octaves above middle C's.
-    static const double fifth[] = {1318.51, 1174.66, 1046.50, 880.00, 783.99};
+    // E, D, C, A and G, from E6 (1318.5 Hz) down, an octave lower every five rows.
+    static const double scale[] = {1318.51, 1174.66, 1046.50, 880.00, 783.99};
     if (row < 0) row = 0;
-    return fifth[row % 5] / std::pow(2.0, row / 5);
+    return scale[row % 5] / std::pow(2.0, row / 5);
 }
 
 const std::vector<Effect>& effects() {
-    static const std::vector<Effect> all = [] {
-        std::vector<Effect> made{
+    static const std::vector<Effect> all = withsonar({
         // Moving through a menu: a short, quiet tick that does not tire on every key.
         {"menu/arrows.wav", 0.18, {{0, 35, 1318.5, 1318.5, 1, 9, soft}}},
         // Enter: two notes rising a fifth.
@@ -83,9 +87,6 @@ const std::vector<Effect>& effects() {
          {{0, 70, 392.0, 392.0, 1, 35, bell}, {70, 70, 523.3, 523.3, 1, 35, bell}, {140, 100, 659.3, 659.3, 1, 50, bell}}},
         // The end of the turn's report: a soft low bell.
         {"cues/report.wav", 0.2, {{0, 260, 440.0, 440.0, 1, 110, bell}}},
-        };
-        addsonar(made);
-        return made;
-    }();
+    });
     return all;
 }
