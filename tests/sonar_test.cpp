@@ -204,3 +204,15 @@ TEST(Sonar, the_help_names_the_key_on_the_board_and_only_there) {
     EXPECT_FALSE(std::any_of(main.begin(), main.end(),
                              [](const std::string& l) { return l.find("S sounds") != std::string::npos; }));
 }
+
+TEST(Sonar, a_board_from_a_file_larger_than_any_mission_still_sounds_only_tones_it_has_with_pans_in_range) {
+    Board b(20, 20);
+    b.hero("Ann", 25, 17);  // off the board: her column and row are taken onto it
+    b.enemy("Tony", 20, 18);
+    b.enemy("Joe", 20, 15);
+    b.g.menu = menunone;
+    b.g.sonar();
+    EXPECT_EQ(untimed(b.harness.lines("cue")),
+              (std::vector<std::string>{"sonar-enemy-15 pan 0", "sonar-edge-15 pan -0.975", "sonar-edge-15 pan 0.025",
+                                        "sonar-edge-0 pan 0", "sonar-edge-16 pan 0"}));
+}
