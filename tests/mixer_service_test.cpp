@@ -333,7 +333,9 @@ TEST(MixerSound, TheSonarsSweepIsHeardOneByOnePannedByColumnPitchedByRowWithinAS
     EXPECT_LE(pitchrow(heard[6].mono), 1);
     EXPECT_GE(pitchrow(heard[7].mono), 4);
     // An enemy buzzes (strong overtones), a hero rings; the netted Joe is softer than Tony.
-    const auto third = [](const Heard& h, int row) { return strength(h.mono, 3 * rowhz[row]) / strength(h.mono, rowhz[row]); };
+    const auto third = [](const Heard& h, int row) {
+        return strength(h.mono, 3 * rowhz[row]) / strength(h.mono, rowhz[row]);
+    };
     EXPECT_GT(third(heard[0], 1), 2 * third(heard[1], 1));
     EXPECT_LT(std::max(heard[3].left, heard[3].right), 0.6 * std::max(heard[0].left, heard[0].right));
     // All of it within one second.

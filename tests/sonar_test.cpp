@@ -40,10 +40,11 @@ int timeof(const std::string& line) { return std::stoi(line.substr(line.rfind(" 
 TEST(Sonar, sweeps_column_by_column_from_the_west_each_from_the_north_then_clicks_the_four_edges) {
     SonarBoard b;
     b.g.keypress(keyS, 0);
-    EXPECT_EQ(b.cues(), (std::vector<std::string>{
-                            "sonar-enemy-2 pan -0.25 at 0", "sonar-hero-1 pan 0 at 110", "sonar-hero-3 pan 0 at 220",
-                            "sonar-hero-3 pan 0 at 330", "sonar-enemy-1 pan 0.5 at 440", "sonar-edge-3 pan -0.375 at 550",
-                            "sonar-edge-3 pan 0.625 at 660", "sonar-edge-0 pan 0 at 770", "sonar-edge-4 pan 0 at 880"}));
+    EXPECT_EQ(b.cues(), (std::vector<std::string>{"sonar-enemy-2 pan -0.25 at 0", "sonar-hero-1 pan 0 at 110",
+                                                  "sonar-hero-3 pan 0 at 220", "sonar-hero-3 pan 0 at 330",
+                                                  "sonar-enemy-1 pan 0.5 at 440", "sonar-edge-3 pan -0.375 at 550",
+                                                  "sonar-edge-3 pan 0.625 at 660", "sonar-edge-0 pan 0 at 770",
+                                                  "sonar-edge-4 pan 0 at 880"}));
     EXPECT_EQ(b.harness.lines("say"), std::vector<std::string>{});  // the sounds are the whole answer
 }
 
@@ -61,7 +62,8 @@ TEST(Sonar, the_pan_is_the_columns_distance_from_the_selected_heros_in_board_wid
         b.g.sonar();
         const auto cues = untimed(b.harness.lines("cue"));
         const std::string tony = std::string("sonar-enemy-1 pan ") + c.pan;
-        EXPECT_NE(std::find(cues.begin(), cues.end(), tony), cues.end()) << c.columns << " " << c.herocolumn << " " << c.column;
+        EXPECT_NE(std::find(cues.begin(), cues.end(), tony), cues.end())
+            << c.columns << " " << c.herocolumn << " " << c.column;
     }
 }
 
@@ -119,8 +121,10 @@ TEST(Sonar, however_many_stand_on_the_board_the_sweep_ends_within_a_second_in_th
     for (const int people : {1, 5, 12, 26, 40}) {
         Board b(15, 15);
         for (int k = 0; k < people; k++) b.hero("P" + std::to_string(k), 1 + k % 15, 1 + k / 15 % 15);
-        for (int row = 1; row <= 15; row++) b.harness.folder.write("sounds/cues/sonar-hero-" + std::to_string(row) + ".wav", wavefile());
-        for (int row = 0; row <= 16; row++) b.harness.folder.write("sounds/cues/sonar-edge-" + std::to_string(row) + ".wav", wavefile());
+        for (int row = 0; row <= 16; row++) {
+            b.harness.folder.write("sounds/cues/sonar-hero-" + std::to_string(row) + ".wav", wavefile());
+            b.harness.folder.write("sounds/cues/sonar-edge-" + std::to_string(row) + ".wav", wavefile());
+        }
         b.g.menu = menunone;
         b.g.sonar();
         const auto cues = b.harness.lines("cue");
@@ -197,8 +201,9 @@ TEST(Sonar, sounds_with_the_cues_turned_off_since_the_player_asked_for_it) {
 TEST(Sonar, the_help_names_the_key_on_the_board_and_only_there) {
     SonarBoard b;
     const auto board = b.g.helplines();
-    EXPECT_TRUE(std::any_of(board.begin(), board.end(),
-                            [](const std::string& l) { return l.find("S sounds everyone on the board") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(board.begin(), board.end(), [](const std::string& l) {
+        return l.find("S sounds everyone on the board") != std::string::npos;
+    }));
     b.g.menu = menumain;
     const auto main = b.g.helplines();
     EXPECT_FALSE(std::any_of(main.begin(), main.end(),
