@@ -26,25 +26,21 @@ struct SonarBoard : Board {
 const std::vector<std::string> annsedges{"sonar-edge-3 pan -0.375", "sonar-edge-3 pan 0.625", "sonar-edge-0 pan 0",
                                          "sonar-edge-4 pan 0"};
 
-// The cue lines without their times.
-std::vector<std::string> untimed(const std::vector<std::string>& lines) {
-    std::vector<std::string> names;
-    for (const std::string& line : lines) names.push_back(line.substr(0, line.rfind(" at ")));
-    return names;
+// The waits of the sounds handed to the device, in milliseconds from the key, in the order played.
+std::vector<int> waits(const MemorySound& sound) {
+    std::vector<int> delays;
+    for (const auto& play : sound.plays) delays.push_back(play.delay);
+    return delays;
 }
-
-int timeof(const std::string& line) { return std::stoi(line.substr(line.rfind(" at ") + 4)); }
 
 }  // namespace
 
 TEST(Sonar, sweeps_column_by_column_from_the_west_each_from_the_north_then_clicks_the_four_edges) {
     SonarBoard b;
     b.g.keypress(keyS, 0);
-    EXPECT_EQ(b.cues(), (std::vector<std::string>{"sonar-enemy-2 pan -0.25 at 0", "sonar-hero-1 pan 0 at 110",
-                                                  "sonar-hero-3 pan 0 at 220", "sonar-hero-3 pan 0 at 330",
-                                                  "sonar-enemy-1 pan 0.5 at 440", "sonar-edge-3 pan -0.375 at 550",
-                                                  "sonar-edge-3 pan 0.625 at 660", "sonar-edge-0 pan 0 at 770",
-                                                  "sonar-edge-4 pan 0 at 880"}));
+    EXPECT_EQ(b.cues(), (std::vector<std::string>{"sonar-enemy-2 pan -0.25", "sonar-hero-1 pan 0", "sonar-hero-3 pan 0",
+                                                  "sonar-hero-3 pan 0", "sonar-enemy-1 pan 0.5", "sonar-edge-3 pan -0.375",
+                                                  "sonar-edge-3 pan 0.625", "sonar-edge-0 pan 0", "sonar-edge-4 pan 0"}));
     EXPECT_EQ(b.harness.lines("say"), std::vector<std::string>{});  // the sounds are the whole answer
 }
 
@@ -60,7 +56,7 @@ TEST(Sonar, the_pan_is_the_columns_distance_from_the_selected_heros_in_board_wid
         b.enemy("Tony", c.column, 1);
         b.g.menu = menunone;
         b.g.sonar();
-        const auto cues = untimed(b.harness.lines("cue"));
+        const auto cues = b.harness.lines("cue");
         const std::string tony = std::string("sonar-enemy-1 pan ") + c.pan;
         EXPECT_NE(std::find(cues.begin(), cues.end(), tony), cues.end())
             << c.columns << " " << c.herocolumn << " " << c.column;
@@ -71,7 +67,7 @@ TEST(Sonar, the_pan_follows_the_hero_that_is_selected) {
     SonarBoard b;
     b.g.selected = b.hero("Eve", 4, 2);
     b.g.sonar();
-    EXPECT_EQ(untimed(b.cues()),
+    EXPECT_EQ(b.cues(),
               (std::vector<std::string>{"sonar-enemy-2 pan -0.75", "sonar-hero-1 pan -0.5", "sonar-hero-3 pan -0.5",
                                         "sonar-hero-3 pan -0.5", "sonar-enemy-1 pan 0", "sonar-hero-2 pan 0",
                                         "sonar-edge-2 pan -0.875", "sonar-edge-2 pan 0.125", "sonar-edge-0 pan 0",
@@ -106,7 +102,7 @@ TEST(Sonar, the_knocked_out_and_those_still_to_come_are_left_out_the_dazed_and_n
                                       "sonar-hero-3 pan 0"};
         want.insert(want.end(), c.tony.begin(), c.tony.end());
         want.insert(want.end(), annsedges.begin(), annsedges.end());
-        EXPECT_EQ(untimed(b.cues()), want) << c.what;
+        EXPECT_EQ(b.cues(), want) << c.what;
     }
 }
 
@@ -114,7 +110,7 @@ TEST(Sonar, a_dazed_hero_sounds_softer_too) {
     SonarBoard b;
     b.g.Mob[2].status = "[Dazed][Dazed]";
     b.g.sonar();
-    EXPECT_EQ(untimed(b.cues())[1], "sonar-hero-1-soft pan 0");
+    EXPECT_EQ(b.cues()[1], "sonar-hero-1-soft pan 0");
 }
 
 TEST(Sonar, however_many_stand_on_the_board_the_sweep_ends_within_a_second_in_the_sonars_slots) {
@@ -131,16 +127,15 @@ TEST(Sonar, however_many_stand_on_the_board_the_sweep_ends_within_a_second_in_th
         const size_t sounded = std::min(people, sonarslots - 4) + 4u;
         ASSERT_EQ(cues.size(), sounded) << people;
         int last = -1;
-        for (const std::string& line : cues) {
-            EXPECT_GT(timeof(line), last) << line;  // one after another, never two at once
-            last = timeof(line);
+        for (const int wait : waits(b.harness.sound)) {
+            EXPECT_GT(wait, last) << wait;  // one after another, never two at once
+            last = wait;
         }
         EXPECT_LE(last + 70, 1000) << people;  // the last sound, a tone at most, ends within the second
         ASSERT_EQ(b.harness.sound.plays.size(), sounded);
         for (size_t k = 0; k < sounded; k++) {
             const auto& play = b.harness.sound.plays[k];
             EXPECT_EQ(play.slot, firstsonarslot + static_cast<int>(k));
-            EXPECT_EQ(play.delay, timeof(cues[k]));
             EXPECT_FALSE(play.loop);
         }
     }
@@ -161,7 +156,7 @@ TEST(Sonar, plays_each_tone_in_its_slot_with_its_pan_after_its_wait_at_the_sound
     EXPECT_EQ(plays[0].volume, -1000);  // 5 decibels a level, as every sound of the game
     EXPECT_NE(plays[0].path.find("sonar-enemy-2.wav"), std::string::npos);
     EXPECT_EQ(plays[4].pan, 5000);
-    EXPECT_EQ(plays[4].delay, 440);
+    EXPECT_EQ(waits(b.harness.sound), (std::vector<int>{0, 110, 220, 330, 440, 550, 660, 770, 880}));
     EXPECT_EQ(plays[8].slot, 68);
     EXPECT_NE(plays[8].path.find("sonar-edge-4.wav"), std::string::npos);
     for (const auto& play : plays) EXPECT_GE(play.slot, 60);
@@ -217,7 +212,7 @@ TEST(Sonar, a_board_from_a_file_larger_than_any_mission_still_sounds_only_tones_
     b.enemy("Joe", 20, 15);
     b.g.menu = menunone;
     b.g.sonar();
-    EXPECT_EQ(untimed(b.harness.lines("cue")),
+    EXPECT_EQ(b.harness.lines("cue"),
               (std::vector<std::string>{"sonar-enemy-15 pan 0", "sonar-edge-15 pan -0.975", "sonar-edge-15 pan 0.025",
                                         "sonar-edge-0 pan 0", "sonar-edge-16 pan 0"}));
 }

@@ -64,7 +64,8 @@ void Game::sweepsound(const std::string& name, double pan, int at, int place) {
     if (place < 0 || place >= sonarslots) return;
     const int slot = firstsonarslot + place;
     const int devicepan = static_cast<int>(std::lround(std::clamp(pan, -1.0, 1.0) * fullpan));
-    if (transcript) transcript->cued(name + " pan " + pantext(devicepan / fullpan) + " at " + std::to_string(at));
+    // The line keeps the form of every cue's; the wait is the device's, heard rather than printed.
+    if (transcript) transcript->cued(name + " pan " + pantext(devicepan / fullpan));
     // Each sweep loads its own: the device keeps every file it read, so this is no trip to the disk.
     std::string error;
     const std::string real = findsoundfile(apppath + "/sounds/cues/" + name + ".wav", apppath);
