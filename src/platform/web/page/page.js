@@ -10,7 +10,8 @@ const Vantrel = (() => {
   const keptfiles = ["progress.ini", "sound.ini", "game.sav"];
 
   // What the tests and the benchmarks read back.
-  const record = { announced: [], titles: [], spoken: [], played: [], answers: [], keyat: 0, answered: true };
+  const record = { announced: [], titles: [], spoken: [], played: [], answers: [], keyat: 0, answered: true,
+                   finished: false };
 
   // Bytes kept in the browser's storage as a text of one character a byte.
   const tobinary = (bytes) => {
@@ -226,10 +227,16 @@ const Vantrel = (() => {
       page.focus(focused);
     },
     ended() {
+      record.finished = true;
       $("game").setAttribute("aria-label", "Vantrel has ended. Reload the page to play again.");
       announce("Vantrel has ended. Reload the page to play again.");
     },
 
+    // True while the program waits for the page: for a key, in a dialog or in a message box.
+    idle() {
+      return (waiting !== null && events.length === 0) || page.dialogwaiting !== null || page.messagewaiting !== null ||
+        record.finished;
+    },
     nextevent() {
       if (events.length) return Promise.resolve(events.shift());
       return new Promise((resolve) => { waiting = resolve; });
@@ -437,8 +444,10 @@ const Vantrel = (() => {
   return page;
 })();
 
-// The program's module: its files prepared before it starts.
+// The program's module: its files prepared before it starts; ?seed=N seeds the game (replays, tests).
 var Module = {
+  arguments: new URLSearchParams(location.search).has("seed")
+    ? ["--seed", new URLSearchParams(location.search).get("seed")] : [],
   preRun: [() => Vantrel.prepare()],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
