@@ -373,7 +373,7 @@ const Vantrel = (() => {
     e.preventDefault();
     e.stopPropagation();
     const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-    record.keyat = performance.now();
+    record.keyat = e.timeStamp || performance.now();
     record.answered = false;
     push((1 << 24) | ((e.repeat ? 1 : 0) << 19) | (shift << 16) | code);
   }, true);
