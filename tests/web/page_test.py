@@ -207,7 +207,20 @@ try:
                                                   "alertdialog", "combobox") and not n]
     check(not unnamed, f"every control has a name: {unnamed}")
 
+    # Tab, the channel key, stays the game's: the focus does not leave it.
+    page.press("Tab")
+    check(page.js("document.activeElement.id") == "game", "Tab leaves the focus on the game")
+    check(page.js("Vantrel.record.played.length") > 0, "Tab's channel sound played")
+    page.press("Tab")
+    page.press("Tab")
+    page.press("Tab")
+    check(page.js("new TextDecoder().decode(FS.readFile('/vantrel/data/progress.ini'))").startswith(" 1 "),
+          "four steps of Tab come back to channel 1, kept in progress.ini")
+    check(page.js("localStorage.getItem('vantrel/progress.ini')").startswith(" 1 "),
+          "progress.ini is kept in the browser's storage")
+
     # Mission 1 to victory on channel 1, with the keys of its transcript.
+    page.open("?channel=1&seed=7", clear=True)
     expected = linuxrun(os.path.join(transcripts, "mission1_victory.script"), os.path.join(work, "m1"), channel=1)
     page.js("Vantrel.record.announced.length = 0")
     page.play(os.path.join(transcripts, "mission1_victory.script"))
@@ -286,10 +299,38 @@ try:
     check(page.js("Vantrel.record.played.length") > 0, "the sounds were played through Web Audio")
     check(page.js("Vantrel.record.announced.filter(t => t).length") == 0, "no live region on channel 0")
 
-    # The board on the canvas, and a screenshot of the page in a mission.
+    # ?rate=N sets the voice's rate on a first visit.
+    page.open("?channel=0&rate=5&seed=7", clear=True)
+    page.press("Down")
+    check(page.js("Vantrel.record.rate") == 5, "?rate=5 gives the voice rate 5")
+
+    # A save the browser refuses says so, as on the desktop, and keeps nothing half written.
     page.open("?channel=1&seed=7", clear=True)
-    for key in ("Down", "Down", "Enter", "Escape"):
+    page.js("Storage.prototype.setItem = function () { throw new Error('full'); }")
+    page.js("Vantrel.record.announced.length = 0")
+    page.play(os.path.join(transcripts, "mission1_victory.script"))
+    check("Error saving game." in page.js("Vantrel.record.announced"), "a refused save says Error saving game.")
+    check(page.js("localStorage.getItem('vantrel/game.sav')") is None, "a refused save leaves no game.sav")
+
+    # On a screen reader's channel the story box is a real text area with the focus, and its reading
+    # keys are its own: the screen reader reads the line the caret lands on.
+    page.open("?channel=1&seed=7", clear=True)
+    for key in ("Down", "Down", "Enter"):
         page.press(key)
+    check(page.js("document.activeElement.id") == "storylabel", "the story box has the focus")
+    nodes = axnodes(page.tools)
+    check(("textbox", "Story") in nodes, "the story box is a text box named Story")
+    # Down is not held back from the box (its caret moves as the browser moves it), and the game
+    # neither says nor reads anything for it.
+    page.js("document.addEventListener('keydown', e => { window.lastkey = [e.key, e.defaultPrevented]; }, false)")
+    heard = page.js("Vantrel.record.announced.length + Vantrel.record.spoken.length")
+    page.press("Down")
+    check(page.js("window.lastkey") == ["ArrowDown", False], "Down stays the story box's own on a screen reader's channel")
+    check(page.js("Vantrel.record.announced.length + Vantrel.record.spoken.length") == heard,
+          "the game leaves the story box's reading to the screen reader")
+
+    # The board on the canvas, and a screenshot of the page in a mission.
+    page.press("Escape")
     lit = page.js("""(() => { const c = document.getElementById('screen').getContext('2d');
         const d = c.getImageData(0, 101, 600, 500).data; let n = 0;
         for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) n++; return n; })()""")

@@ -284,6 +284,7 @@ const Vantrel = (() => {
     voiceworks() { return "speechSynthesis" in window && typeof SpeechSynthesisUtterance === "function"; },
     speak(text, rate) {
       record.spoken.push(text);
+      record.rate = rate;
       try {
         speechSynthesis.cancel();
         if (text !== "") {
