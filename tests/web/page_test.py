@@ -8,6 +8,7 @@ Usage: page_test.py PAGE_DIR LINUX_PROGRAM SOURCE_DIR [OUTPUT_DIR]"""
 
 import base64
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -344,6 +345,26 @@ try:
     selected = page.js("document.getElementById('List2').selectedIndex")
     print("options list in the test mission:", page.js("[...document.getElementById('List2').options].map(o => o.text)"),
           "selected", selected, flush=True)
+
+    # Random keys through every menu, as a player who knows none of them: nothing breaks in the page.
+    page.open("?channel=1&seed=11", clear=True)
+    keys = ("Up Down Left Right Enter Shift+Enter Escape Shift+Escape Space Shift+Space Backspace Tab PageUp "
+            "PageDown Control A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 1 2 3 4 5 6 7 8 9 0 Ctrl+Up "
+            "Ctrl+Down [ ] , . F1 F7 F8 F9 Home End").split() + ["type Ada", "type"]
+    chooser = random.Random(11)
+    randoms = os.path.join(work, "random.script")
+    open(randoms, "w").write("\n".join(chooser.choice(keys) for _ in range(400)) + "\n")
+    page.play(randoms)
+    thrown = [e for e in page.tools.events if e.get("method") == "Runtime.exceptionThrown"]
+    check(not thrown, f"no error in the page under random keys: {thrown[:1]}")
+    check(page.js("Vantrel.idle()"), "the page still answers after random keys")
+
+    # Exit the game: the program ends after its pause, and the page says so.
+    page.open("?channel=1&seed=7")
+    page.press("Up")
+    page.press("Enter")
+    page.wait("Vantrel.record.finished", 10)
+    check(page.js("Vantrel.record.announced.at(-1)").startswith("Vantrel has ended"), "the page tells that the game ended")
 
     answers = page.js("Vantrel.record.answers")
     if answers:
