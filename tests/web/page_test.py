@@ -220,6 +220,10 @@ try:
     check(page.js("localStorage.getItem('vantrel/progress.ini')").startswith(" 1 "),
           "progress.ini is kept in the browser's storage")
 
+    # A channel kept in the browser's storage wins over the address's.
+    page.open("?channel=0&seed=7")
+    check(page.js("Vantrel.record.titles.at(-1)") == welcome, "the kept channel 1 wins over ?channel=0")
+
     # Mission 1 to victory on channel 1, with the keys of its transcript.
     page.open("?channel=1&seed=7", clear=True)
     expected = linuxrun(os.path.join(transcripts, "mission1_victory.script"), os.path.join(work, "m1"), channel=1)
@@ -298,6 +302,11 @@ try:
     check([s for s in spoken if s] and not unspoken,
           f"the speech synthesis was called for the test mission's sentences on channel 0: {unspoken[:3]}")
     check(page.js("Vantrel.record.played.length") > 0, "the sounds were played through Web Audio")
+    check(page.js("Vantrel.audiostate()") == "running", "the first key started the page's sound")
+    check(page.js("Vantrel.record.played.some(p => p.slot >= 50 && p.pan !== 0)"),
+          "the game-event cues play in their own slots, panned")
+    check(page.js("Vantrel.record.played.some(p => p.slot >= 2 && p.slot < 50 && p.pan === 0 && p.volume <= 0)"),
+          "the game's own sounds play in the rotation, centred")
     check(page.js("Vantrel.record.announced.filter(t => t).length") == 0, "no live region on channel 0")
 
     # ?rate=N sets the voice's rate on a first visit.

@@ -145,6 +145,8 @@ const Vantrel = (() => {
 
   const page = {
     record,
+    // "running" once a key has started the sound; the tests read it.
+    audiostate() { return audio ? audio.state : "none"; },
     prepare,
     announce,
     settitle(text, announced) {
