@@ -3,7 +3,8 @@ test mission and mission 1 played to victory with the keys of their transcripts,
 the live region and the title on channel 1 and handed to the speech synthesis on channel 0, the
 controls' contents and selection, the accessibility tree's names and roles, the save in the
 browser's storage, kept over a reload and downloaded as a game.sav that the Linux program loads,
-a failed save, and a screenshot that shows the board.
+the Linux program's game.sav uploaded and loaded, a failed save, random keys, the end of the game,
+and a screenshot that shows the board.
 Usage: page_test.py PAGE_DIR LINUX_PROGRAM SOURCE_DIR [OUTPUT_DIR]"""
 
 import base64
@@ -308,6 +309,18 @@ try:
     check(page.js("Vantrel.record.played.some(p => p.slot >= 2 && p.slot < 50 && p.pan === 0 && p.volume <= 0)"),
           "the game's own sounds play in the rotation, centred")
     check(page.js("Vantrel.record.announced.filter(t => t).length") == 0, "no live region on channel 0")
+
+    # A game.sav from the desktop, uploaded into a fresh page, is loaded there.
+    page.open("?channel=1&seed=7", clear=True)
+    root = page.tools.send("DOM.getDocument")["root"]["nodeId"]
+    upload = page.tools.send("DOM.querySelector", nodeId=root, selector="#upload")["nodeId"]
+    page.tools.send("DOM.setFileInputFiles", nodeId=upload, files=[os.path.join(work, "m1", "game.sav")])
+    page.wait("Vantrel.record.announced.includes('The saved game is in the page now.')", 10)
+    check(page.js("localStorage.getItem('vantrel/game.sav')") == linux_saved, "the uploaded game.sav is kept whole")
+    page.js("document.getElementById('game').focus()")
+    for key in ("Up", "Up", "Enter"):
+        page.press(key)
+    check("Game loaded." in page.js("Vantrel.record.announced"), "the page loads a game.sav uploaded from the desktop")
 
     # ?rate=N sets the voice's rate on a first visit.
     page.open("?channel=0&rate=5&seed=7", clear=True)
