@@ -22,6 +22,7 @@ from devtools import Browser, serve  # noqa: E402
 
 page_dir, linux, source = sys.argv[1], sys.argv[2], sys.argv[3]
 output = sys.argv[4] if len(sys.argv) > 4 else tempfile.mkdtemp()
+os.makedirs(output, exist_ok=True)
 failures = []
 
 
@@ -258,8 +259,6 @@ try:
     # The log list holds the mission's messages, newest first, and the options list has a selection.
     log = page.js("[...document.getElementById('List1').options].map(o => o.text)")
     check(len(log) > 0, "the message log list holds the mission's lines")
-    options = page.js("[...document.getElementById('List2').options].map(o => o.text)")
-    print("options after mission 1:", options[:5], "log:", log[:2], flush=True)
 
     # The save survives a reload, and the main menu loads it.
     page.open("?channel=1&seed=7")
@@ -364,9 +363,16 @@ try:
     shot = page.tools.send("Page.captureScreenshot", format="png")["data"]
     open(os.path.join(output, "page.png"), "wb").write(base64.b64decode(shot))
     check(os.path.getsize(os.path.join(output, "page.png")) > 10000, "a screenshot of the board")
+    # Hero mode: the options list's selection follows the Options menu, the focus stays the game's.
+    page.press("Space")
+    page.press("Down")
+    page.press("Down")
+    check(page.js("document.activeElement.id") == "game", "the game keeps the focus in hero mode")
     selected = page.js("document.getElementById('List2').selectedIndex")
-    print("options list in the test mission:", page.js("[...document.getElementById('List2').options].map(o => o.text)"),
-          "selected", selected, flush=True)
+    option = page.js("document.getElementById('List2').selectedOptions[0]?.text")
+    heard = page.js("Vantrel.record.announced.at(-1)")
+    check(selected >= 1 and option and heard.startswith(option),
+          f"the options list selects the option the game says ({selected}, {option!r}, {heard!r})")
 
     # Random keys through every menu, as a player who knows none of them: nothing breaks in the page.
     page.open("?channel=1&seed=11", clear=True)
