@@ -222,6 +222,13 @@ try:
     check(page.js("localStorage.getItem('vantrel/progress.ini')").startswith(" 1 "),
           "progress.ini is kept in the browser's storage")
 
+    # The game's keys do not scroll the page, however long it is.
+    page.js("document.body.style.paddingBottom = '4000px'; window.scrollTo(0, 0)")
+    for key in ("PageDown", "Space", "Down", "End", "Up", "Home"):
+        page.press(key)
+    check(page.js("window.scrollY") == 0, "the game's keys do not scroll the page")
+    page.js("document.body.style.paddingBottom = ''")
+
     # A channel kept in the browser's storage wins over the address's.
     page.open("?channel=0&seed=7")
     check(page.js("Vantrel.record.titles.at(-1)") == welcome, "the kept channel 1 wins over ?channel=0")
