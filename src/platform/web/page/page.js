@@ -13,6 +13,12 @@ const Vantrel = (() => {
   const record = { announced: [], titles: [], spoken: [], played: [], answers: [], keyat: 0, answered: true,
                    finished: false };
 
+  // The records keep the latest twenty thousand entries, so that a long game does not fill the memory.
+  const keep = (list, entry) => {
+    list.push(entry);
+    if (list.length > 20000) list.splice(0, 10000);
+  };
+
   // Bytes kept in the browser's storage as a text of one character a byte.
   const tobinary = (bytes) => {
     let text = "";
@@ -53,9 +59,9 @@ const Vantrel = (() => {
     flip = !flip;
     shown = clean + (flip ? "\u00a0" : "");
     $("live").textContent = shown;
-    record.announced.push(clean);
+    keep(record.announced, clean);
     if (!record.answered && clean !== "") {
-      record.answers.push(performance.now() - record.keyat);
+      keep(record.answers, performance.now() - record.keyat);
       record.answered = true;
     }
   }
@@ -151,7 +157,7 @@ const Vantrel = (() => {
     announce,
     settitle(text, announced) {
       document.title = text;
-      record.titles.push(text);
+      keep(record.titles, text);
       if (announced) announce(text);
     },
 
@@ -285,7 +291,7 @@ const Vantrel = (() => {
 
     voiceworks() { return "speechSynthesis" in window && typeof SpeechSynthesisUtterance === "function"; },
     speak(text, rate) {
-      record.spoken.push(text);
+      keep(record.spoken, text);
       record.rate = rate;
       try {
         speechSynthesis.cancel();
@@ -331,7 +337,7 @@ const Vantrel = (() => {
     },
     soundplay(n, loop) {
       const s = slot(n), c = context();
-      record.played.push({ slot: n, volume: s.volume, pan: s.pan });
+      keep(record.played, { slot: n, volume: s.volume, pan: s.pan });
       if (!c || !s.buffer) return;
       page.soundstop(n);
       const source = c.createBufferSource();
