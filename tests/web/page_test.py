@@ -316,6 +316,16 @@ try:
           "the game's own sounds play in the rotation, centred")
     check(page.js("Vantrel.record.announced.filter(t => t).length") == 0, "no live region on channel 0")
 
+    # S on the test mission's board: the sonar's sounds wait their turn on Web Audio's own clock.
+    page.open("?channel=0&seed=7", clear=True)
+    for line in ("Down", "Down", "Enter", "Escape"):
+        page.press(line)
+    page.js("Vantrel.record.played.length = 0")
+    page.press("S")
+    waits = page.js("Vantrel.record.played.filter(p => p.slot >= 60).map(p => p.delay)")
+    check(len(waits) > 4 and waits == sorted(set(waits)) and waits[0] == 0 and waits[-1] < 1000,
+          f"the sonar's sweep is played one sound after another within a second: {waits}")
+
     # A game.sav from the desktop, uploaded into a fresh page, is loaded there.
     page.open("?channel=1&seed=7", clear=True)
     root = page.tools.send("DOM.getDocument")["root"]["nodeId"]

@@ -20,7 +20,7 @@ EM_JS(int, pagesoundload, (int slot, const char* path, const char* bytes, int si
 EM_JS(void, pagesoundstop, (int slot), { Vantrel.soundstop(slot); });
 EM_JS(void, pagesoundvolume, (int slot, int volume), { Vantrel.soundvolume(slot, volume); });
 EM_JS(void, pagesoundpan, (int slot, int pan), { Vantrel.soundpan(slot, pan); });
-EM_JS(void, pagesoundplay, (int slot, int loop), { Vantrel.soundplay(slot, loop); });
+EM_JS(void, pagesoundplay, (int slot, int loop, int delayms), { Vantrel.soundplay(slot, loop, delayms); });
 EM_JS(int, pagestore, (const char* name, const char* bytes, int size),
       { return Vantrel.store(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)) ? 1 : 0; });
 
@@ -76,7 +76,10 @@ bool WebSound::setpan(int slot, int pan, std::string&) {
     return true;
 }
 
-void WebSound::play(int slot, bool loop) { pagesoundplay(slot, loop ? 1 : 0); }
+void WebSound::play(int slot, bool loop) { pagesoundplay(slot, loop ? 1 : 0, 0); }
+
+// Web Audio starts a source at a time of its own clock, so the wait keeps time with the sound itself.
+void WebSound::playafter(int slot, int delayms) { pagesoundplay(slot, 0, delayms > 0 ? delayms : 0); }
 
 bool WebStorage::replacefile(const std::string& path, const std::string& content) {
     const std::string name = std::filesystem::path(path).filename().string();

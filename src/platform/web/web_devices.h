@@ -40,6 +40,7 @@ public:
     bool setvolume(int slot, int volume, std::string& error) override;
     bool setpan(int slot, int pan, std::string& error) override;
     void play(int slot, bool loop) override;
+    void playafter(int slot, int delayms) override;
 
 private:
     std::set<int> loadedslots;

@@ -335,9 +335,9 @@ const Vantrel = (() => {
       s.pan = pan;
       if (s.playing && s.playing.panner) s.playing.panner.pan.value = pan / 10000;
     },
-    soundplay(n, loop) {
+    soundplay(n, loop, delayms) {
       const s = slot(n), c = context();
-      keep(record.played, { slot: n, volume: s.volume, pan: s.pan });
+      keep(record.played, { slot: n, volume: s.volume, pan: s.pan, delay: delayms || 0 });
       if (!c || !s.buffer) return;
       page.soundstop(n);
       const source = c.createBufferSource();
@@ -353,7 +353,7 @@ const Vantrel = (() => {
         last = last.connect(panner);
       }
       last.connect(c.destination);
-      source.start();
+      source.start(delayms > 0 ? c.currentTime + delayms / 1000 : 0);
       s.playing = { source, gain, panner };
     },
 
