@@ -241,6 +241,8 @@ public:
     void storylabel_KeyDown(int KeyCode, int Shift);
     void Summarylabel_KeyDown(int KeyCode, int Shift);
     // The main handler's commands (frontend/commands.cpp).
+    void openlog();          // L
+    void endturnreminder();  // E without Shift
     void nexthero();
     void listpeople(int KeyCode);  // Z heroes, X enemies, C furniture
     void nextenemyhere();
