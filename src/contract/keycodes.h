@@ -56,11 +56,25 @@ constexpr int namedkey(std::string_view name) {
     return 0;
 }
 
-// How the player's help names a key code ("Page Up", "L"); empty for a key without a name.
-constexpr std::string_view keylabel(int code) {
+// The name of a letter or digit key: its character; empty for any other code.
+constexpr std::string_view charactername(int code) {
     constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ", digits = "0123456789";
     if (code >= keyA && code <= keyZ) return letters.substr(static_cast<size_t>(code - keyA), 1);
     if (code >= key0 && code <= key9) return digits.substr(static_cast<size_t>(code - key0), 1);
+    return {};
+}
+
+// How a script names a key code ("PageUp", "L"); empty for a key without a name.
+constexpr std::string_view keyname(int code) {
+    if (!charactername(code).empty()) return charactername(code);
+    for (const KeyName& key : keynames)
+        if (key.code == code) return key.name;
+    return {};
+}
+
+// How the player's help names a key code ("Page Up", "L"); empty for a key without a name.
+constexpr std::string_view keylabel(int code) {
+    if (!charactername(code).empty()) return charactername(code);
     for (const KeyName& key : keynames)
         if (key.code == code) return key.label;
     return {};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/keycodes.h"
 #include "speech/channels.h"
 #include "state/game_state.h"
 
@@ -66,13 +67,13 @@ void Game::speakonchannel(const std::string& text) {
         auto inject = [this](int keycode, bool up) {
             if (window.injectkey(keycode, up)) injected.push_back(Injected{keycode, up, window.milliseconds()});
         };
-        inject(17, false);
-        inject(16, false);
-        inject(84, false);
+        inject(keycontrol, false);
+        inject(keyshift, false);
+        inject(keyT, false);
         window.doevents();
-        inject(17, true);
-        inject(16, true);
-        inject(84, true);
+        inject(keycontrol, true);
+        inject(keyshift, true);
+        inject(keyT, true);
         sendingkeys = 0;
         window.doevents();
     }
