@@ -97,20 +97,20 @@ void Game::changerate(int step) {
 
 void Game::nextchannel() {
     speechmode = speechmode + 1;
-    if (speechmode > channeljaws) speechmode = channelsapi;
+    if (speechmode > channelreaderlink) speechmode = channelvoice;
     const std::string title = "Mardle's Vantrel (v" + version + ")";
     // A channel's sound is its only confirmation; the front end may show it as well.
     switch (speechmode) {
-        case channelsapi:
+        case channelvoice:
             settitle(title);
             playsound("/sounds/Menu/SAPI.wav");
             window.note("Speech channel 1, the voice.");
             break;
-        case channelnvda:
+        case channeltitle:
             playsound("/sounds/Menu/NVDA.wav");
             window.note("Speech channel 2, the title.");
             break;
-        case channelwindoweyes:
+        case channeltitlekeystroke:
             playsound("/sounds/Menu/WE.wav");
             window.note("Speech channel 3, the title with its keystroke.");
             break;
@@ -120,7 +120,7 @@ void Game::nextchannel() {
                 playsound("/sounds/Menu/JAWS.wav");
                 window.note("Speech channel 4, the screen reader.");
             } else {
-                speechmode = channelsapi;
+                speechmode = channelvoice;
                 settitle(title);
                 sayit("Jaws does not seem to be responding, Sapi on.");
             }

@@ -42,7 +42,7 @@ void Game::sayit(std::string text) {
 void Game::speakonchannel(const std::string& text) {
     std::string error;
     // 3. Channel 0, the voice; without one the title shows the text.
-    if (speechmode == channelsapi) {
+    if (speechmode == channelvoice) {
         if (sapiok == 1) {
             for (const std::string& failure : voice.speak(text)) debuglog("error in sayit: " + failure);
         } else {
@@ -52,7 +52,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 4. Channels 1 and 2 watch the title; the same sentence twice still has to change it.
-    if (speechmode == channelnvda || speechmode == channelwindoweyes) {
+    if (speechmode == channeltitle || speechmode == channeltitlekeystroke) {
         if (window.title() == text) {
             settitle(text + " ");
             window.doevents();
@@ -61,7 +61,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 5. Channel 2 also needs Control+Shift+T before it reads the title.
-    if (speechmode == channelwindoweyes) {
+    if (speechmode == channeltitlekeystroke) {
         sendingkeys = 1;
         // A key that comes back to the window is remembered, so that it is not taken as the player's.
         auto inject = [this](int keycode, bool up) {
@@ -79,7 +79,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 6. Channel 3, the screen reader's own interface.
-    if (speechmode == channeljaws) {
+    if (speechmode == channelreaderlink) {
         if (jawsstate != 1) {
             debuglog("error in sayit: the screen reader link was not created");
         } else if (!screenreader.say(text, error)) {
