@@ -15,7 +15,6 @@ const std::string arrows = "sound: /sounds/menu/arrows.wav\n";
 std::string say(const std::string& text) { return "say: " + text + "\n"; }
 
 const std::string testmission = "Test mission where you control 2 established heroes against many foes.";
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 // Puts people on a board of 5 by 5: side 1 heroes, side 2 enemies, health 0 for the fallen.
 struct Person {

@@ -16,7 +16,7 @@ TEST(History, records_neither_empty_texts_nor_texts_said_while_reviewing) {
     g.sayit("first");
     g.sayit("");
     EXPECT_EQ(g.history[1], "first");
-    EXPECT_EQ(g.history[2], "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.");
+    EXPECT_EQ(g.history[2], welcome);
     g.historypos = 1;
     g.sayit("old text again");
     EXPECT_EQ(g.history[1], "first");

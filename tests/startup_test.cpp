@@ -6,8 +6,8 @@ TEST(Startup, welcomes_the_player_in_the_main_menu_with_an_empty_roster) {
     h.game->random.seed(1);
     h.game->Form_Load();
     Game& g = *h.game;
-    EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu."});
-    EXPECT_EQ(h.voice.spoken.back(), "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.");
+    EXPECT_EQ(h.lines("say"), std::vector<std::string>{welcome});
+    EXPECT_EQ(h.voice.spoken.back(), welcome);
     EXPECT_EQ(h.window.caption, "Vantrel");
     EXPECT_EQ(g.menu, 1);
     EXPECT_EQ(g.menupos, 0);
