@@ -15,21 +15,10 @@ struct WayWindow : MemoryWindow {
     bool standinkeys() const override { return standins; }
 };
 
-struct WayGame {
-    TempFolder folder;
-    Recorder recorder;
-    WayWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
-    Game& game = driver.game();
-    WayGame() {
-        game.random.seed(1);
-        game.Form_Load();
-        recorder.clear();
-        voice.spoken.clear();
-    }
+// Started in a program folder without sounds.
+struct WayGame : HarnessOn<WayWindow> {
+    Game& game;
+    WayGame() : HarnessOn(Setup{.sounds = false}), game(start()) {}
 };
 
 }  // namespace

@@ -33,20 +33,12 @@ public:
     const std::vector<std::string>& lines() const { return record->lines; }
 };
 
-struct ReentryGame {
-    TempFolder folder;
-    Recorder recorder;
-    KeysDuringEvents window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
-    Game& game = driver.game();
-    ReentryGame() {
+// Started in a program folder without sounds.
+struct ReentryGame : HarnessOn<KeysDuringEvents> {
+    Game& game;
+    ReentryGame() : HarnessOn(Setup{.sounds = false}), game(*HarnessOn::game) {
         window.record = &recorder;
-        game.random.seed(1);
-        game.Form_Load();
-        recorder.clear();
+        start();
         window.game = &game;
     }
 };

@@ -90,14 +90,17 @@ struct Setup {
     std::string programpath = {};             // empty: the test's folder, which holds the menu sound
     std::string datapath = {};                // empty: the program's folder
     bool transcript = true;                   // false: nobody listens to what is said and played
+    bool sounds = true;                       // false: the program's folder holds no sound
 };
 
-// The game of a test, made from a Setup. `open()` runs the start-up sequence and keeps what it said;
-// `start()` runs it and then forgets what it said and played.
-struct Harness {
+// The game of a test, made from a Setup, on the in-memory window or a test's own kind of it.
+// `open()` runs the start-up sequence and keeps what it said; `start()` runs it and then forgets
+// what it said and played.
+template <typename WindowKind>
+struct HarnessOn {
     TempFolder folder;
     Recorder recorder;
-    MemoryWindow window{recorder};
+    WindowKind window{recorder};
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
@@ -106,9 +109,9 @@ struct Harness {
     std::unique_ptr<Driver> driver;
     Game* game = nullptr;
 
-    Harness() : Harness(Setup{}) {}
-    explicit Harness(Setup setup) : realvoice(std::move(setup.voice)), link(std::move(setup.link)) {
-        folder.write("sounds/menu/arrows.wav", wavefile());
+    HarnessOn() : HarnessOn(Setup{}) {}
+    explicit HarnessOn(Setup setup) : realvoice(std::move(setup.voice)), link(std::move(setup.link)) {
+        if (setup.sounds) folder.write("sounds/menu/arrows.wav", wavefile());
         const std::string program = setup.programpath.empty() ? folder.path : setup.programpath;
         const std::string data = setup.datapath.empty() ? program : setup.datapath;
         Voice* speaking = realvoice ? realvoice.get() : &voice;
@@ -155,6 +158,8 @@ struct Harness {
         return n;
     }
 };
+
+using Harness = HarnessOn<MemoryWindow>;
 
 // A data folder of its own, made before the game that uses it.
 struct OwnDataFolder {
