@@ -18,7 +18,7 @@ struct WayWindow : MemoryWindow {
 // Started in a program folder without sounds.
 struct WayGame : HarnessOn<WayWindow> {
     Game& game;
-    WayGame() : HarnessOn(Setup{.sounds = false}), game(start()) {}
+    WayGame() : HarnessOn(GameSetup{.sounds = false}), game(start()) {}
 };
 
 }  // namespace

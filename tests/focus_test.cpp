@@ -36,7 +36,7 @@ public:
 // Started in a program folder without sounds.
 struct ReentryGame : HarnessOn<KeysDuringEvents> {
     Game& game;
-    ReentryGame() : HarnessOn(Setup{.sounds = false}), game(*HarnessOn::game) {
+    ReentryGame() : HarnessOn(GameSetup{.sounds = false}), game(*HarnessOn::game) {
         window.record = &recorder;
         start();
         window.game = &game;

@@ -83,7 +83,7 @@ inline const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, b
 
 // How a test's game is made: every outside part in memory and one folder for the program and its
 // data, unless the test brings a part or a folder of its own.
-struct Setup {
+struct GameSetup {
     std::unique_ptr<Voice> voice = {};        // a real voice in place of the in-memory one
     std::unique_ptr<ScreenReader> link = {};  // a real screen-reader link in place of the in-memory one
     SoundDevice* sound = nullptr;             // a sound device that the test keeps; none: the in-memory one
@@ -91,16 +91,17 @@ struct Setup {
     std::string datapath = {};                // empty: the program's folder
     bool transcript = true;                   // false: nobody listens to what is said and played
     bool sounds = true;                       // false: the program's folder holds no sound
+    int width = 1280, height = 800;           // the window's drawing surface
 };
 
-// The game of a test, made from a Setup, on the in-memory window or a test's own kind of it.
+// The game of a test, made from a GameSetup, on the in-memory window or a test's own kind of it.
 // `open()` runs the start-up sequence and keeps what it said; `start()` runs it and then forgets
 // what it said and played.
 template <typename WindowKind>
 struct HarnessOn {
     TempFolder folder;
     Recorder recorder;
-    WindowKind window{recorder};
+    WindowKind window;
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
@@ -109,8 +110,9 @@ struct HarnessOn {
     std::unique_ptr<Driver> driver;
     Game* game = nullptr;
 
-    HarnessOn() : HarnessOn(Setup{}) {}
-    explicit HarnessOn(Setup setup) : realvoice(std::move(setup.voice)), link(std::move(setup.link)) {
+    HarnessOn() : HarnessOn(GameSetup{}) {}
+    explicit HarnessOn(GameSetup setup)
+        : window(recorder, setup.width, setup.height), realvoice(std::move(setup.voice)), link(std::move(setup.link)) {
         if (setup.sounds) folder.write("sounds/menu/arrows.wav", wavefile());
         const std::string program = setup.programpath.empty() ? folder.path : setup.programpath;
         const std::string data = setup.datapath.empty() ? program : setup.datapath;
@@ -125,6 +127,13 @@ struct HarnessOn {
     Game& open() {
         game->random.seed(1);
         game->Form_Load();
+        return *game;
+    }
+
+    // The start-up as a front end runs it: the window then shows and is activated; what was said kept.
+    Game& launch() {
+        game->random.seed(1);
+        driver->start();
         return *game;
     }
 
@@ -168,7 +177,7 @@ struct OwnDataFolder {
 
 // The game with its data apart from its program's folder: `program` is the test's folder.
 struct TwoFolders : OwnDataFolder, Harness {
-    TwoFolders() : Harness(Setup{.datapath = data.path}) {}
+    TwoFolders() : Harness(GameSetup{.datapath = data.path}) {}
     TempFolder& program = folder;
     Game& start() { return open(); }
 };

@@ -119,14 +119,9 @@ TEST(KeptPurchases, a_purchase_that_cannot_be_kept_says_so) {
     TempFolder dir;
     dir.write("sounds/menu/arrows.wav", wavefile());
     dir.write("data", "a file where the data folder should be");
-    Recorder recorder;
-    MemoryWindow window(recorder);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, dir.path, dir.path + "/data");
-    Game& g = driver.game();
-    g.Form_Load();
+    Harness h(GameSetup{.programpath = dir.path, .datapath = dir.path + "/data"});
+    Recorder& recorder = h.recorder;
+    Game& g = h.open();
     g.Mob[1] = vigilante("Kara", 2, 5);
     g.selected = 1;
     g.menu = 4;

@@ -232,7 +232,7 @@ struct OpenedVoice {
 // A game whose voice or screen-reader link is a real one; everything else stays in memory. Started.
 struct RealPartGame : Harness {
     RealPartGame(std::unique_ptr<Voice> realvoice, std::unique_ptr<ScreenReader> reallink)
-        : Harness(Setup{.voice = std::move(realvoice), .link = std::move(reallink)}) {
+        : Harness(GameSetup{.voice = std::move(realvoice), .link = std::move(reallink)}) {
         open();
     }
 };

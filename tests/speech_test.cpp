@@ -34,14 +34,9 @@ class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(Mirror, splits_the_text_into_lines_of_c_characters) {
     const MirrorCase& c = GetParam();
-    Recorder recorder;
-    MemoryWindow window(recorder, c.width, 600);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    TempFolder folder;
-    Driver driver(Platform{&window, &voice, &reader, &sound, nullptr}, folder.path, folder.path);
-    Game& g = driver.game();
+    HarnessOn<MemoryWindow> h(GameSetup{.transcript = false, .sounds = false, .width = c.width, .height = 600});
+    MemoryWindow& window = h.window;
+    Game& g = *h.game;
     std::string text;
     for (size_t i = 0; i < c.length; i++) text += static_cast<char>('a' + i % 26);
     window.draws.clear();

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReachesItsOwn) {
-    Harness h(Setup{.voice = makesapivoice(), .link = makejawslink()});
+    Harness h(GameSetup{.voice = makesapivoice(), .link = makejawslink()});
     Game& game = h.open();
     EXPECT_EQ(game.sapiok, 1);
     EXPECT_EQ(game.jawsstate, 1);
@@ -61,7 +61,7 @@ TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReach
 }
 
 TEST_F(GameOnStandins, WithoutVoiceOrJawsTheTitleSpeaksAndNothingIsLogged) {
-    Harness h(Setup{.voice = makesapivoice(L"Vantrel.MuteVoice"), .link = makejawslink(L"Vantrel.NoSuchReader")});
+    Harness h(GameSetup{.voice = makesapivoice(L"Vantrel.MuteVoice"), .link = makejawslink(L"Vantrel.NoSuchReader")});
     Game& game = h.open();
     EXPECT_EQ(game.sapiok, 0);
     EXPECT_EQ(game.jawsstate, 0);
