@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../harness.h"
 #include "app/backends_windows.h"
-#include "tests/harness.h"
-#include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
 #include "platform/win32/win32_outside.h"
-#include "state/game_state.h"
 
 namespace {
 
