@@ -23,14 +23,14 @@ struct Press {
 // The game's keys, the menus' and the board's most often; a byte's low six bits pick one.
 constexpr Press presses[64] = {
     {keydown, 0}, {keydown, 0}, {keydown, 0}, {keyup, 0}, {keyup, 0}, {keyleft, 0}, {keyright, 0}, {keyenter, 0},
-    {keyenter, 0}, {keyenter, 0}, {keyenter, shiftbit}, {keyenter, shiftbit}, {keyescape, 0}, {keyescape, shiftbit},
-    {keyspace, 0}, {keyspace, 0}, {keyE, shiftbit}, {keyE, shiftbit}, {keyE, shiftbit}, {keyN, 0}, {keyN, 0},
+    {keyenter, 0}, {keyenter, 0}, {keyenter, shiftmask}, {keyenter, shiftmask}, {keyescape, 0}, {keyescape, shiftmask},
+    {keyspace, 0}, {keyspace, 0}, {keyE, shiftmask}, {keyE, shiftmask}, {keyE, shiftmask}, {keyN, 0}, {keyN, 0},
     {keyM, 0}, {keyE, 0}, {keyZ, 0}, {keyX, 0}, {keyC, 0}, {keyV, 0}, {keyL, 0}, {keytab, 0}, {keypageup, 0},
     {keypagedown, 0}, {keyopen, 0}, {keyclose, 0}, {keycomma, 0}, {keyperiod, 0}, {keycontrol, 0}, {keyR, 0},
     {keydelete, 0}, {keybackspace, 0}, {keyminus, 0}, {keyequals, 0}, {keypadminus, 0}, {keypadplus, 0},
     {keyshift, 0}, {keyA, 0}, {'7', 0}, {keyH, 0}, {keyT, 0}, {keyF7, 0}, {keyF8, 0}, {keyhome, 0}, {keyend, 0},
-    {keyF1, 0}, {keyF2, 0}, {keyF3, 0}, {keyF4, 0}, {keyF5, 0}, {keydown, shiftbit}, {keyup, controlbit},
-    {keyright, altbit}, {-1, 0}, {-2, 0}, {-3, 0}, {keyS, 0},
+    {keyF1, 0}, {keyF2, 0}, {keyF3, 0}, {keyF4, 0}, {keyF5, 0}, {keydown, shiftmask}, {keyup, ctrlmask},
+    {keyright, altmask}, {-1, 0}, {-2, 0}, {-3, 0}, {keyS, 0},
 };
 
 // What a dialog is answered with: directions, names, nothing, nonsense, bytes that are not UTF-8.

@@ -160,7 +160,7 @@ private:
         const bool board = game->menu == menunone || game->menu == menuoptions;
         if (board && below(100) < 3) {
             script << "Shift+E\n";
-            game->keypress(keyE, shiftbit);
+            game->keypress(keyE, shiftmask);
             return keyE;
         }
         // "Exit the game" ends a life; most of the time the player walks on instead.
@@ -174,7 +174,7 @@ private:
         int pick = below(total);
         for (const Key& k : keys()) {
             if (pick < k.weight) {
-                if (board && k.code == keyescape && (shift & shiftbit) && below(10) < 9) shift &= ~shiftbit;
+                if (board && k.code == keyescape && (shift & shiftmask) && below(10) < 9) shift &= ~shiftmask;
                 script << modifiers(shift) << k.name << "\n";
                 game->keypress(k.code, shift);
                 return k.code;

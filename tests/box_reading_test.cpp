@@ -167,19 +167,19 @@ TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_m
     // The keystroke's six events come back a few milliseconds later: none reaches the game.
     window.now = 3;
     for (bool up : {false, true})
-        for (int code : {keycontrol, keyshift, keyT}) driver.key(KeyEvent{code, up ? 0 : controlbit, up, false, 4});
+        for (int code : {keycontrol, keyshift, keyT}) driver.key(KeyEvent{code, up ? 0 : ctrlmask, up, false, 4});
     EXPECT_TRUE(recorder.lines.empty()) << recorder.lines.front();
     // A Shift held alone repeats nothing; a held arrow does repeat.
-    driver.key(KeyEvent{keyshift, shiftbit, false, true, 10});
+    driver.key(KeyEvent{keyshift, shiftmask, false, true, 10});
     EXPECT_TRUE(recorder.lines.empty());
     // The player's own Control, later, silences the voice as always.
-    driver.key(KeyEvent{keycontrol, controlbit, false, false, 2000});
+    driver.key(KeyEvent{keycontrol, ctrlmask, false, false, 2000});
     ASSERT_FALSE(recorder.lines.empty());
     EXPECT_EQ(recorder.lines.front(), "say: ");
     // A keystroke that never came back is forgotten after a second, and takes no later key.
     driver.game().sayit("Again.");
     recorder.clear();
-    driver.key(KeyEvent{keycontrol, controlbit, false, false, 5000});
+    driver.key(KeyEvent{keycontrol, ctrlmask, false, false, 5000});
     ASSERT_FALSE(recorder.lines.empty());
     EXPECT_EQ(recorder.lines.front(), "say: ");
 }

@@ -1,5 +1,6 @@
 // Purchases in the Upgrade menu and recruits in the Hideout are kept in game.sav at once, without a
 // sound or a sentence of their own, so that quitting after them loses nothing.
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(KeptPurchases, a_purchase_that_cannot_be_kept_says_so) {
     g.menu = 4;
     g.menupos = 1;
     recorder.clear();
-    g.keypress(13, 1);
+    g.keypress(keyenter, shiftmask);
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"sound: /sounds/menu/enter.wav", "say: Health increased to 13.",
                                                 "say: Error saving game."}));
 }

@@ -1,11 +1,10 @@
 // Faults that random play's checks found, each kept as the case that showed it.
+#include "contract/keycodes.h"
 #include "harness.h"
 #include "stress/random_play.h"
 #include "stress/soundness.h"
 
 namespace {
-
-constexpr int keyenter = 13, keyescape = 27, keyspace = 32, keydown = 40;
 
 void recruit(Game& g, int s, const std::string& name) {
     g.Mob[s].aliance = 1;
@@ -109,7 +108,7 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
     Game& g = h.start();
     g.menupos = 2;
     g.keypress(keyenter, 0);
-    g.keypress(27, 0);  // the story box closed: the arrows are the menu's again
+    g.keypress(keyescape, 0);  // the story box closed: the arrows are the menu's again
     g.keypress(keyspace, 0);
     ASSERT_EQ(g.menu, 3);
     g.menupos = g.List2.count() + 3;

@@ -19,8 +19,8 @@ constexpr int keyF9 = 120, keyF10 = 121, keyF11 = 122, keyF12 = 123;
 constexpr int keysemicolon = 186, keyequals = 187, keycomma = 188, keyminus = 189, keyperiod = 190;
 constexpr int keyslash = 191, keygrave = 192, keyopen = 219, keybackslash = 220, keyclose = 221, keyapostrophe = 222;
 
-// The bits of a shift state.
-constexpr int shiftbit = 1, controlbit = 2, altbit = 4;
+// The bits of a key's shift state.
+constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
 // A key with a name: what a script line writes (`name`) and how the player's help names it (`label`).
 struct KeyName {

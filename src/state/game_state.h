@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/keycodes.h"
 #include "contract/platform.h"
 #include "frontend/box_reading.h"
 #include "state/random.h"
@@ -82,9 +83,6 @@ struct ItemRecord {
     double health = 0;
     double maxhealth = 0;
 };
-
-// Bits of a key's shift state.
-constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
 class Game : public ControlWatcher {
 public:

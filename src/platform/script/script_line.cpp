@@ -33,7 +33,7 @@ ScriptLine parsescriptline(const std::string& raw) {
     int shift = 0;
     for (bool more = true; more;) {
         more = false;
-        for (const auto& [prefix, bit] : {std::pair<const char*, int>{"Shift+", shiftbit}, {"Ctrl+", controlbit}, {"Alt+", altbit}}) {
+        for (const auto& [prefix, bit] : {std::pair<const char*, int>{"Shift+", shiftmask}, {"Ctrl+", ctrlmask}, {"Alt+", altmask}}) {
             const std::string p = prefix;
             if (name.size() > p.size() && startswith(name, p)) {
                 name = name.substr(p.size());

@@ -48,13 +48,13 @@ int virtualkey(const SDL_Keysym& key) {
 
 int shiftstate(const SDL_Keysym& key) {
     int state = 0;
-    if (key.mod & KMOD_SHIFT) state |= shiftbit;
-    if (key.mod & KMOD_CTRL) state |= controlbit;
-    if (key.mod & KMOD_ALT) state |= altbit;
+    if (key.mod & KMOD_SHIFT) state |= shiftmask;
+    if (key.mod & KMOD_CTRL) state |= ctrlmask;
+    if (key.mod & KMOD_ALT) state |= altmask;
     switch (virtualkey(key)) {
-        case keyshift: state |= shiftbit; break;
-        case keycontrol: state |= controlbit; break;
-        case keyalt: state |= altbit; break;
+        case keyshift: state |= shiftmask; break;
+        case keycontrol: state |= ctrlmask; break;
+        case keyalt: state |= altmask; break;
         default: break;
     }
     return state;
