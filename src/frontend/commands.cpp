@@ -9,7 +9,6 @@
 
 namespace {
 
-
 bool livinghero(const MobRecord& m) { return m.health > 0 && m.aliance == sideheroes; }
 
 }  // namespace
@@ -51,13 +50,13 @@ void Game::listpeople(int KeyCode) {
         sayit(count == 0 ? "No furnature found" : text);
         return;
     }
-    const int side = KeyCode == keyX ? 2 : 1;
+    const int side = KeyCode == keyX ? sideenemies : sideheroes;
     for (int i = 1; i <= mobcount && i < tableslots; i++) {
         if (Mob[i].aliance != side || Mob[i].health <= 0) continue;
         count++;
         text += Mob[i].name + " at " + saycoords(Mob[i].a) + ", " + std::to_string(Mob[i].b) + ".  ";
     }
-    if (count == 0) text = side == 1 ? "No heroes found" : "No enemies found";
+    if (count == 0) text = side == sideheroes ? "No heroes found" : "No enemies found";
     sayit(text);
 }
 
