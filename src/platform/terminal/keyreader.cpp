@@ -66,9 +66,9 @@ int modifiers(long param) {
     if (param < 2) return 0;
     const long bits = param - 1;
     int shift = 0;
-    if (bits & 1) shift |= 1;
-    if (bits & 4) shift |= 2;
-    if (bits & (2 | 32)) shift |= 4;
+    if (bits & 1) shift |= shiftmask;
+    if (bits & 4) shift |= ctrlmask;
+    if (bits & (2 | 32)) shift |= altmask;
     return shift;
 }
 
@@ -130,7 +130,7 @@ std::optional<TermKey> codepointkey(long cp, int shift) {
         if (!base) return std::nullopt;
         base->shift |= shift;
         if (!typing) base->text.clear();
-        else if (shift & 1 && cp >= 'a' && cp <= 'z') base->text = std::string(1, static_cast<char>(cp - 'a' + 'A'));
+        else if (shift & shiftmask && cp >= 'a' && cp <= 'z') base->text = std::string(1, static_cast<char>(cp - 'a' + 'A'));
         return base;
     }
     if (cp == ' ') return key(keyspace, shift, typing ? " " : "");
@@ -315,7 +315,7 @@ Step readone(std::string_view bytes, size_t at, bool settled) {
     Step inner = readchar(bytes, at + 1);
     if (inner.kind == Step::partial) return inner;
     if (inner.found) {
-        inner.found->shift |= 4;
+        inner.found->shift |= altmask;
         inner.found->text.clear();
     }
     return done(inner.length + 1, inner.found);
