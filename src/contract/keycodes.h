@@ -1,5 +1,5 @@
 // The key codes the game receives (the Windows virtual-key codes, which every front end turns its
-// keys into) and the one table of their names, read by the scripted mode, random play and readers.
+// keys into) and the one table of their names, read by the scripted mode, random play and the help.
 #pragma once
 
 #include <string_view>
