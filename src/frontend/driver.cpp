@@ -18,7 +18,7 @@ struct Driver::Defaults {
     struct : ScreenReader {
         bool open() override { return false; }
         bool say(const std::string&, std::string& error) override {
-            error = "there is no screen reader";
+            error = "the screen reader is not running";
             return false;
         }
     } screenreader;
