@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "contract/keycodes.h"
 #include "frontend/driver.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
@@ -21,12 +22,15 @@ struct Press {
 
 // The game's keys, the menus' and the board's most often; a byte's low six bits pick one.
 constexpr Press presses[64] = {
-    {40, 0}, {40, 0}, {40, 0}, {38, 0}, {38, 0}, {37, 0}, {39, 0}, {13, 0}, {13, 0}, {13, 0}, {13, 1}, {13, 1},
-    {27, 0}, {27, 1}, {32, 0}, {32, 0}, {69, 1}, {69, 1}, {69, 1}, {78, 0}, {78, 0}, {77, 0}, {69, 0}, {90, 0},
-    {88, 0}, {67, 0}, {86, 0}, {76, 0}, {9, 0},  {33, 0}, {34, 0}, {219, 0}, {221, 0}, {188, 0}, {190, 0},
-    {17, 0}, {82, 0}, {46, 0}, {8, 0},  {189, 0}, {187, 0}, {109, 0}, {107, 0}, {16, 0}, {65, 0}, {55, 0},
-    {72, 0}, {84, 0}, {118, 0}, {119, 0}, {36, 0}, {35, 0}, {112, 0}, {113, 0}, {114, 0}, {115, 0}, {116, 0},
-    {40, 1}, {38, 2}, {39, 4}, {-1, 0}, {-2, 0}, {-3, 0}, {83, 0},
+    {keydown, 0}, {keydown, 0}, {keydown, 0}, {keyup, 0}, {keyup, 0}, {keyleft, 0}, {keyright, 0}, {keyenter, 0},
+    {keyenter, 0}, {keyenter, 0}, {keyenter, shiftmask}, {keyenter, shiftmask}, {keyescape, 0}, {keyescape, shiftmask},
+    {keyspace, 0}, {keyspace, 0}, {keyE, shiftmask}, {keyE, shiftmask}, {keyE, shiftmask}, {keyN, 0}, {keyN, 0},
+    {keyM, 0}, {keyE, 0}, {keyZ, 0}, {keyX, 0}, {keyC, 0}, {keyV, 0}, {keyL, 0}, {keytab, 0}, {keypageup, 0},
+    {keypagedown, 0}, {keyopen, 0}, {keyclose, 0}, {keycomma, 0}, {keyperiod, 0}, {keycontrol, 0}, {keyR, 0},
+    {keydelete, 0}, {keybackspace, 0}, {keyminus, 0}, {keyequals, 0}, {keypadminus, 0}, {keypadplus, 0},
+    {keyshift, 0}, {keyA, 0}, {'7', 0}, {keyH, 0}, {keyT, 0}, {keyF7, 0}, {keyF8, 0}, {keyhome, 0}, {keyend, 0},
+    {keyF1, 0}, {keyF2, 0}, {keyF3, 0}, {keyF4, 0}, {keyF5, 0}, {keydown, shiftmask}, {keyup, ctrlmask},
+    {keyright, altmask}, {-1, 0}, {-2, 0}, {-3, 0}, {keyS, 0},
 };
 
 // What a dialog is answered with: directions, names, nothing, nonsense, bytes that are not UTF-8.
@@ -67,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.Form_Load();
 
     // Down to "Load saved game" and Enter, then the input's keys.
-    for (int k = 0; k < 4; k++) game.keypress(40, 0);
-    game.keypress(13, 0);
+    for (int k = 0; k < 4; k++) game.keypress(keydown, 0);
+    game.keypress(keyenter, 0);
     while (next < plays.size() && !game.ended && !window.ended) {
         const Press& press = presses[static_cast<unsigned char>(plays[next++]) % 64];
         if (press.code < 0)

@@ -9,7 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "contract/keycodes.h"
+#include "frontend/command_table.h"
 #include "frontend/driver.h"
+#include "frontend/menucodes.h"
 #include "platform/memory/memory_platform.h"
 #include "state/game_state.h"
 #include "stress/soundness.h"
@@ -17,25 +20,32 @@
 namespace {
 
 struct Key {
-    const char* name;  // the script's name of the key
+    std::string name;  // the script's name of the key
     int code;
     int weight;
 };
 
-// The game's keys, the menus' keys most often.
+// The game's keys, the menus' keys most often, then every key of the main handler's table that
+// these leave out, once each.
 const std::vector<Key>& keys() {
-    static const std::vector<Key> list = {
-        {"Up", 38, 10},     {"Down", 40, 14},  {"Left", 37, 8},   {"Right", 39, 8},      {"Enter", 13, 14},
-        {"Escape", 27, 4},  {"Space", 32, 5},  {"N", 78, 3},      {"M", 77, 2},          {"E", 69, 2},
-        {"Z", 90, 1},       {"X", 88, 1},      {"C", 67, 1},      {"V", 86, 2},          {"L", 76, 2},
-        {"Tab", 9, 1},      {"PageUp", 33, 1}, {"PageDown", 34, 1}, {"[", 219, 1},       {"]", 221, 2},
-        {",", 188, 1},      {".", 190, 1},     {"Control", 17, 1}, {"R", 82, 1},         {"Delete", 46, 1},
-        {"Backspace", 8, 1}, {"-", 189, 1},    {"=", 187, 1},     {"KP-", 109, 1},       {"KP+", 107, 1},
-        {"Shift", 16, 1},   {"A", 65, 1},      {"7", 55, 1},      {"H", 72, 1},          {"T", 84, 1},
-        {"F7", 118, 1},     {"F8", 119, 1},    {"Home", 36, 1},   {"End", 35, 1},   {"F1", 112, 1},
-        {"F", 70, 1},       {"G", 71, 1},      {"W", 87, 1},      {"D", 68, 1},     {"U", 85, 1},
-        {"S", 83, 1},       {"F9", 120, 1},
-    };
+    static const std::vector<Key> list = [] {
+        const std::pair<const char*, int> weighted[] = {
+            {"Up", 10},     {"Down", 14},     {"Left", 8},      {"Right", 8},     {"Enter", 14},   {"Escape", 4},
+            {"Space", 5},   {"N", 3},         {"M", 2},         {"E", 2},         {"Z", 1},        {"X", 1},
+            {"C", 1},       {"V", 2},         {"L", 2},         {"Tab", 1},       {"PageUp", 1},   {"PageDown", 1},
+            {"[", 1},       {"]", 2},         {",", 1},         {".", 1},         {"Control", 1},  {"R", 1},
+            {"Delete", 1},  {"Backspace", 1}, {"-", 1},         {"=", 1},         {"KP-", 1},      {"KP+", 1},
+            {"Shift", 1},   {"A", 1},         {"7", 1},         {"H", 1},         {"T", 1},        {"F7", 1},
+            {"F8", 1},      {"Home", 1},      {"End", 1},       {"F1", 1},
+        };
+        std::vector<Key> made;
+        for (const auto& [name, weight] : weighted) made.push_back({name, namedkey(name), weight});
+        for (const Command& command : commands()) {
+            const bool listed = std::any_of(made.begin(), made.end(), [&](const Key& k) { return k.code == command.key; });
+            if (!listed) made.push_back({std::string(keyname(command.key)), command.key, 1});
+        }
+        return made;
+    }();
     return list;
 }
 
@@ -59,12 +69,12 @@ public:
             result.keys = k + 1;
             if (menubefore >= 0 && menubefore <= 5) result.inmenu[menubefore]++;
             if (game->turn > before) result.turns++;
-            if (game->menu == 0 && menubefore != 0 && menubefore != 3) result.missions++;
-            if (game->menu == 5 && (menubefore == 0 || menubefore == 3)) result.won++;
+            if (game->menu == menunone && menubefore != menunone && menubefore != menuoptions) result.missions++;
+            if (game->menu == menuhideout && (menubefore == menunone || menubefore == menuoptions)) result.won++;
             result.furthest = std::max(result.furthest, game->mission);
             std::string fault = soundness(*game, key);
             // Outside a mission no key ends a turn, and no click moves anyone.
-            const bool board = menubefore == 0 || menubefore == 3 || game->menu == 0 || game->menu == 3;
+            const bool board = menubefore == menunone || menubefore == menuoptions || game->menu == menunone || game->menu == menuoptions;
             if (fault.empty() && !board && game->turn != before) fault = "a turn ended outside a mission";
             if (fault.empty() && !board && key == 0 && heroplaces() != places) fault = "a click moved a hero outside a mission";
             if (!fault.empty()) {
@@ -147,24 +157,24 @@ private:
         else if (mod < 15) shift = below(8);
         // On the board the player mostly plays on: leaving the mission with Shift+Escape is rare,
         // and ending the turn common enough that missions are won and lost.
-        const bool board = game->menu == 0 || game->menu == 3;
+        const bool board = game->menu == menunone || game->menu == menuoptions;
         if (board && below(100) < 3) {
             script << "Shift+E\n";
-            game->keypress(69, 1);
-            return 69;
+            game->keypress(keyE, shiftmask);
+            return keyE;
         }
         // "Exit the game" ends a life; most of the time the player walks on instead.
-        if (game->menu == 1 && game->menupos == 5 && below(10) < 8) {
+        if (game->menu == menumain && game->menupos == 5 && below(10) < 8) {
             script << "Down\n";
-            game->keypress(40, 0);
-            return 40;
+            game->keypress(keydown, 0);
+            return keydown;
         }
         int total = 0;
         for (const Key& k : keys()) total += k.weight;
         int pick = below(total);
         for (const Key& k : keys()) {
             if (pick < k.weight) {
-                if (board && k.code == 27 && (shift & 1) && below(10) < 9) shift &= ~1;
+                if (board && k.code == keyescape && (shift & shiftmask) && below(10) < 9) shift &= ~shiftmask;
                 script << modifiers(shift) << k.name << "\n";
                 game->keypress(k.code, shift);
                 return k.code;

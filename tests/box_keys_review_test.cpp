@@ -3,7 +3,6 @@
 
 namespace {
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 struct BoxCase {
     const char* name;

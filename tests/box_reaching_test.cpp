@@ -1,6 +1,7 @@
 // What a box or dialog reads reaches the player without the title, the keystroke, the history or
 // the mirror, on every channel and in the way the front end says; the reading keys of an open box
 // move nothing beneath it; the closing story is read once the victory word has been said.
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 #include "speech/channels.h"
 
@@ -15,21 +16,10 @@ struct WayWindow : MemoryWindow {
     bool standinkeys() const override { return standins; }
 };
 
-struct WayGame {
-    TempFolder folder;
-    Recorder recorder;
-    WayWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
-    Game& game = driver.game();
-    WayGame() {
-        game.random.seed(1);
-        game.Form_Load();
-        recorder.clear();
-        voice.spoken.clear();
-    }
+// Started in a program folder without sounds.
+struct WayGame : HarnessOn<WayWindow> {
+    Game& game;
+    WayGame() : HarnessOn(GameSetup{.sounds = false}), game(start()) {}
 };
 
 }  // namespace
@@ -83,8 +73,8 @@ TEST(BoxReading, the_history_and_the_mirror_keep_only_the_games_sentences) {
         g.setfocus(Focus::storylabel);
         w.recorder.clear();
         w.window.draws.clear();
-        g.keypress(40, 0);  // Down
-        g.keypress(40, 0);
+        g.keypress(keydown, 0);
+        g.keypress(keydown, 0);
         EXPECT_EQ(w.recorder.lines, (std::vector<std::string>{"read: First paragraph.", "read: Second paragraph."}))
             << "channel " << channel;
         EXPECT_EQ(g.history[1], "Hello.");
@@ -210,7 +200,7 @@ TEST(ClosingStory, the_voice_hears_the_victory_word_before_the_first_paragraph) 
         g.showbox(g.Summarylabel, true);
         g.setfocus(Focus::Summarylabel);
         w.voice.spoken.clear();
-        g.keypress(13, 0);  // Enter closes the log: no enemy is left
+        g.keypress(keyenter, 0);  // Enter closes the log: no enemy is left
         ASSERT_FALSE(w.voice.spoken.empty());
         const std::string last = w.voice.spoken.back();
         EXPECT_EQ(g.focus, Focus::storylabel);

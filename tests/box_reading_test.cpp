@@ -3,6 +3,7 @@
 // keys and a lone modifier's repeat never reach it; the controls tell the window of each change.
 #include <algorithm>
 
+#include "contract/keycodes.h"
 #include "frontend/driver.h"
 #include "menus_helpers.h"
 
@@ -155,37 +156,30 @@ struct EchoingWindow : MemoryWindow {
 }  // namespace
 
 TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_modifiers_repeat_too) {
-    TempFolder folder;
-    folder.write("sounds/menu/arrows.wav", wavefile());
-    Recorder recorder;
-    EchoingWindow window(recorder);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    RunOptions options;
-    options.apppath = options.datapath = folder.path;
-    options.seed = 1;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, options);
-    driver.start();
+    HarnessOn<EchoingWindow> h;
+    Recorder& recorder = h.recorder;
+    EchoingWindow& window = h.window;
+    Driver& driver = *h.driver;
+    h.launch();
     driver.game().speechmode = 2;
     driver.game().sayit("Hello.");
     recorder.clear();
     // The keystroke's six events come back a few milliseconds later: none reaches the game.
     window.now = 3;
     for (bool up : {false, true})
-        for (int code : {17, 16, 84}) driver.key(KeyEvent{code, up ? 0 : 2, up, false, 4});
+        for (int code : {keycontrol, keyshift, keyT}) driver.key(KeyEvent{code, up ? 0 : ctrlmask, up, false, 4});
     EXPECT_TRUE(recorder.lines.empty()) << recorder.lines.front();
     // A Shift held alone repeats nothing; a held arrow does repeat.
-    driver.key(KeyEvent{16, 1, false, true, 10});
+    driver.key(KeyEvent{keyshift, shiftmask, false, true, 10});
     EXPECT_TRUE(recorder.lines.empty());
     // The player's own Control, later, silences the voice as always.
-    driver.key(KeyEvent{17, 2, false, false, 2000});
+    driver.key(KeyEvent{keycontrol, ctrlmask, false, false, 2000});
     ASSERT_FALSE(recorder.lines.empty());
     EXPECT_EQ(recorder.lines.front(), "say: ");
     // A keystroke that never came back is forgotten after a second, and takes no later key.
     driver.game().sayit("Again.");
     recorder.clear();
-    driver.key(KeyEvent{17, 2, false, false, 5000});
+    driver.key(KeyEvent{keycontrol, ctrlmask, false, false, 5000});
     ASSERT_FALSE(recorder.lines.empty());
     EXPECT_EQ(recorder.lines.front(), "say: ");
 }
@@ -214,15 +208,9 @@ struct WatchingWindow : MemoryWindow {
 }  // namespace
 
 TEST(Controls, tell_the_window_of_each_change_to_lists_texts_and_captions) {
-    TempFolder folder;
-    folder.write("sounds/menu/arrows.wav", wavefile());
-    Recorder recorder;
-    WatchingWindow window(recorder);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, folder.path, folder.path);
-    Game& g = driver.game();
+    HarnessOn<WatchingWindow> h;
+    WatchingWindow& window = h.window;
+    Game& g = *h.game;
     // The buttons' first captions, as the window opens.
     ASSERT_EQ(window.changes, (std::vector<std::string>{"text 5 End turn", "text 6 Do", "text 7 Batman"}));
     window.changes.clear();

@@ -1,11 +1,10 @@
 // The game-event cues: which events give which cue line, their pan by column, F9 and sound.ini.
+#include "contract/keycodes.h"
 #include "board_builder.h"
 #include "frontend/menucodes.h"
 #include "menus_helpers.h"
 
 namespace {
-
-constexpr int keyF9 = 120, keyleft = 37, keyright = 39, keyup = 38, keyspace = 32;
 
 // A test board of 5 columns: Ironman (blast 10) at B 5 and the gunman Frankie at B 3.
 struct CueBoard : Board {

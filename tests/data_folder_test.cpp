@@ -7,28 +7,6 @@ namespace {
 
 const std::string rate5 = " 0 \r\n 5 \r\n 0 \r\n";
 
-// A game whose program folder is `program` and whose data folder is `data`, started.
-struct TwoFolders {
-    TempFolder program, data;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    std::unique_ptr<Driver> driver;
-    Game* game = nullptr;
-
-    Game& start() {
-        program.write("sounds/menu/arrows.wav", wavefile());
-        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, program.path,
-                                          data.path);
-        game = &driver->game();
-        game->random.seed(1);
-        game->Form_Load();
-        return *game;
-    }
-};
-
 }  // namespace
 
 TEST(DataFolder, is_the_program_folder_when_it_can_be_written_else_the_users_folder_which_is_made) {

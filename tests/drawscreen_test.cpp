@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "contract/keycodes.h"
 #include "harness.h"
 
 namespace {
@@ -282,7 +283,7 @@ TEST(Drawscreen, a_window_whose_drawing_nobody_sees_gets_no_board) {
     b.g.lookmode = 1;
     b.g.menu = 0;
     b.h.window.draws.clear();
-    b.g.keypress(39, 0);
+    b.g.keypress(keyright, 0);
     for (const std::string& c : b.h.window.draws) EXPECT_EQ(c.find("line "), std::string::npos) << c;
     b.h.window.drawing = true;
     EXPECT_TRUE(has(b.draw(), "text 300 135 C"));

@@ -1,5 +1,6 @@
 // One key, one action: the story box, the log box and the options list after the main handler,
 // and keys that arrive while an action runs.
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 
 namespace {
@@ -33,20 +34,12 @@ public:
     const std::vector<std::string>& lines() const { return record->lines; }
 };
 
-struct ReentryGame {
-    TempFolder folder;
-    Recorder recorder;
-    KeysDuringEvents window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    Driver driver{Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path, folder.path};
-    Game& game = driver.game();
-    ReentryGame() {
+// Started in a program folder without sounds.
+struct ReentryGame : HarnessOn<KeysDuringEvents> {
+    Game& game;
+    ReentryGame() : HarnessOn(GameSetup{.sounds = false}), game(*HarnessOn::game) {
         window.record = &recorder;
-        game.random.seed(1);
-        game.Form_Load();
-        recorder.clear();
+        start();
         window.game = &game;
     }
 };
@@ -164,7 +157,7 @@ TEST(OneKeyOneAction, the_log_opened_with_l_takes_the_focus) {
 TEST(NoReentry, a_key_arriving_during_an_action_waits_until_it_has_finished) {
     ReentryGame r;
     r.window.pending = {{40, 0}};  // Down, arriving while "Start new game" is being spoken
-    r.game.keypress(40, 0);
+    r.game.keypress(keydown, 0);
     ASSERT_EQ(r.window.answeredatonce.size(), 1u);
     EXPECT_EQ(r.window.answeredatonce[0], 0u);
     EXPECT_EQ(r.recorder.lines,
@@ -176,9 +169,9 @@ TEST(NoReentry, a_key_arriving_during_an_action_waits_until_it_has_finished) {
 
 TEST(NoReentry, keys_waiting_when_the_program_ends_are_dropped) {
     ReentryGame r;
-    r.game.keypress(27, 0);  // Escape: "Exit the game"
+    r.game.keypress(keyescape, 0);  // Escape: "Exit the game"
     r.window.pending = {{38, 0}, {13, 0}};
-    r.game.keypress(13, 0);
+    r.game.keypress(keyenter, 0);
     EXPECT_TRUE(r.game.ended);
     EXPECT_EQ(r.recorder.lines.back().rfind("exit", 0), 0u);
     EXPECT_EQ(r.recorder.lines[r.recorder.lines.size() - 2], "say: Good bye.");

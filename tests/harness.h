@@ -78,29 +78,67 @@ inline std::string wavefile() {
     return bytes;
 }
 
-// The game with every outside part in memory. `start()` runs the start-up sequence.
-struct Harness {
+// What start-up says first, in every test that hears it.
+inline const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
+
+// How a test's game is made: every outside part in memory and one folder for the program and its
+// data, unless the test brings a part or a folder of its own.
+struct GameSetup {
+    std::unique_ptr<Voice> voice = {};        // a real voice in place of the in-memory one
+    std::unique_ptr<ScreenReader> link = {};  // a real screen-reader link in place of the in-memory one
+    SoundDevice* sound = nullptr;             // a sound device that the test keeps; none: the in-memory one
+    std::string programpath = {};             // empty: the test's folder, which holds the menu sound
+    std::string datapath = {};                // empty: the program's folder
+    bool transcript = true;                   // false: nobody listens to what is said and played
+    bool sounds = true;                       // false: the program's folder holds no sound
+    int width = 1280, height = 800;           // the window's drawing surface
+};
+
+// The game of a test, made from a GameSetup, on the in-memory window or a test's own kind of it.
+// `open()` runs the start-up sequence and keeps what it said; `start()` runs it and then forgets
+// what it said and played.
+template <typename WindowKind>
+struct HarnessOn {
     TempFolder folder;
     Recorder recorder;
-    MemoryWindow window{recorder};
+    WindowKind window;
     MemoryVoice voice;
     MemoryScreenReader screenreader;
     MemorySound sound;
+    std::unique_ptr<Voice> realvoice;
+    std::unique_ptr<ScreenReader> link;
     std::unique_ptr<Driver> driver;
     Game* game = nullptr;
 
-    // The program folder holds the menu sound that start-up loads into every slot.
-    Harness() {
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
-                                          folder.path);
+    HarnessOn() : HarnessOn(GameSetup{}) {}
+    explicit HarnessOn(GameSetup setup)
+        : window(recorder, setup.width, setup.height), realvoice(std::move(setup.voice)), link(std::move(setup.link)) {
+        if (setup.sounds) folder.write("sounds/menu/arrows.wav", wavefile());
+        const std::string program = setup.programpath.empty() ? folder.path : setup.programpath;
+        const std::string data = setup.datapath.empty() ? program : setup.datapath;
+        Voice* speaking = realvoice ? realvoice.get() : &voice;
+        ScreenReader* reading = link ? link.get() : &screenreader;
+        SoundDevice* playing = setup.sound ? setup.sound : &sound;
+        driver = std::make_unique<Driver>(
+            Platform{&window, speaking, reading, playing, setup.transcript ? &recorder : nullptr}, program, data);
         game = &driver->game();
     }
 
-    // Runs the start-up sequence, then forgets what it said and played.
-    Game& start() {
+    Game& open() {
         game->random.seed(1);
         game->Form_Load();
+        return *game;
+    }
+
+    // The start-up as a front end runs it: the window then shows and is activated; what was said kept.
+    Game& launch() {
+        game->random.seed(1);
+        driver->start();
+        return *game;
+    }
+
+    Game& start() {
+        open();
         recorder.clear();
         voice.spoken.clear();
         sound.plays.clear();
@@ -115,10 +153,31 @@ struct Harness {
             if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line.substr(prefix.size()));
         return found;
     }
+    // The lines of the debug log in the program's folder.
     std::vector<std::string> logged() const {
         std::vector<std::string> result;
         std::istringstream in(folder.read("debuglog.txt"));
         for (std::string line; std::getline(in, line);) result.push_back(line);
         return result;
     }
+    // How many of them are the voice's failures.
+    size_t loggederrors() const {
+        size_t n = 0;
+        for (const std::string& line : logged()) n += line.rfind("error in sayit: ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+using Harness = HarnessOn<MemoryWindow>;
+
+// A data folder of its own, made before the game that uses it.
+struct OwnDataFolder {
+    TempFolder data;
+};
+
+// The game with its data apart from its program's folder: `program` is the test's folder.
+struct TwoFolders : OwnDataFolder, Harness {
+    TwoFolders() : Harness(GameSetup{.datapath = data.path}) {}
+    TempFolder& program = folder;
+    Game& start() { return open(); }
 };

@@ -1,5 +1,6 @@
 // Purchases in the Upgrade menu and recruits in the Hideout are kept in game.sav at once, without a
 // sound or a sentence of their own, so that quitting after them loses nothing.
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 
 namespace {
@@ -119,20 +120,15 @@ TEST(KeptPurchases, a_purchase_that_cannot_be_kept_says_so) {
     TempFolder dir;
     dir.write("sounds/menu/arrows.wav", wavefile());
     dir.write("data", "a file where the data folder should be");
-    Recorder recorder;
-    MemoryWindow window(recorder);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, dir.path, dir.path + "/data");
-    Game& g = driver.game();
-    g.Form_Load();
+    Harness h(GameSetup{.programpath = dir.path, .datapath = dir.path + "/data"});
+    Recorder& recorder = h.recorder;
+    Game& g = h.open();
     g.Mob[1] = vigilante("Kara", 2, 5);
     g.selected = 1;
     g.menu = 4;
     g.menupos = 1;
     recorder.clear();
-    g.keypress(13, 1);
+    g.keypress(keyenter, shiftmask);
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"sound: /sounds/menu/enter.wav", "say: Health increased to 13.",
                                                 "say: Error saving game."}));
 }

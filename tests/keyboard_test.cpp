@@ -1,4 +1,12 @@
 // The main key handler: review keys, rate and channel keys, the letter commands and the board modes.
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "contract/keycodes.h"
+#include "frontend/command_table.h"
+#include "frontend/menucodes.h"
 #include "menus_helpers.h"
 
 namespace {
@@ -7,7 +15,6 @@ const std::string arrows = "sound: /sounds/menu/arrows.wav\n";
 std::string say(const std::string& text) { return "say: " + text + "\n"; }
 
 const std::string testmission = "Test mission where you control 2 established heroes against many foes.";
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 // Puts people on a board of 5 by 5: side 1 heroes, side 2 enemies, health 0 for the fallen.
 struct Person {
@@ -211,4 +218,94 @@ TEST(BoardModes, the_arrows_walk_the_cursor_and_stop_silently_at_the_edge) {
         EXPECT_EQ(g.cursora, s.a) << s.key;
         EXPECT_EQ(g.cursorb, s.b) << s.key;
     }
+}
+
+namespace {
+
+// The keys that readme.txt lists at the start of its lines: "  Page Up, Page Down   speech rate" gives
+// "Page Up" and "Page Down"; "Down arrow or Right arrow" gives "Down" and "Right".
+std::set<std::string> readmekeys() {
+    std::ifstream file(std::string(VANTREL_SOURCE_DIR) + "/readme.txt");
+    std::set<std::string> keys;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("  ", 0) != 0 || line.size() < 3 || line[2] == ' ') continue;
+        std::string column = line.substr(2, line.find("   ", 2) - 2);
+        for (size_t at; (at = column.find(" or ")) != std::string::npos;) column.replace(at, 4, ", ");
+        std::istringstream items(column);
+        for (std::string item; std::getline(items, item, ',');) {
+            while (!item.empty() && item.front() == ' ') item.erase(0, 1);
+            if (item.size() > 6 && item.ends_with(" arrow")) item.resize(item.size() - 6);
+            keys.insert(item);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST(CommandTable, every_key_of_the_main_handler_is_in_the_readme_key_list) {
+    const std::set<std::string> listed = readmekeys();
+    ASSERT_FALSE(listed.empty());
+    for (const Command& command : commands()) {
+        const std::string label(keylabel(command.key));
+        ASSERT_FALSE(label.empty()) << command.key;
+        EXPECT_TRUE(listed.count(label) == 1) << label << " is not listed in readme.txt";
+    }
+}
+
+TEST(CommandTable, no_key_and_shift_is_taken_twice_in_one_place) {
+    const auto rows = commands();
+    for (size_t first = 0; first < rows.size(); first++)
+        for (size_t second = first + 1; second < rows.size(); second++) {
+            const Command& a = rows[first];
+            const Command& b = rows[second];
+            const bool sameshift = a.shift == anyshift || b.shift == anyshift || a.shift == b.shift;
+            const bool sameplace = a.where == b.where || (a.where != Where::menukey && b.where != Where::menukey);
+            EXPECT_FALSE(a.key == b.key && sameshift && sameplace) << keylabel(a.key);
+        }
+}
+
+TEST(CommandTable, every_row_acts_and_the_help_tells_every_line_it_names) {
+    for (const Command& command : commands()) {
+        EXPECT_NE(command.act, nullptr) << keylabel(command.key);
+        if (!command.help.empty()) {
+            EXPECT_EQ(command.help.back(), '.') << command.help;
+        }
+    }
+    Harness h;
+    Game& g = h.start();
+    for (const int menu : {menunone, menumain, menucreation, menuoptions, menuupgrade, menuhideout}) {
+        g.menu = menu;
+        g.lookmode = menu == menunone ? lookcursor : lookhero;
+        const std::vector<std::string> lines = g.helplines();
+        const bool board = menu == menunone || menu == menuoptions;
+        for (const Command& command : commands()) {
+            if (command.help.empty()) continue;
+            const bool told = command.told == Told::always || (command.told == Told::board && board) ||
+                              (command.told == Told::options && menu == menuoptions) ||
+                              (command.told == Told::menus && !board);
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(command.help) != std::string::npos;
+            });
+            EXPECT_EQ(found, told) << menu << ": " << command.help;
+        }
+    }
+}
+
+TEST(KeyNames, a_script_name_gives_its_code_and_the_code_its_name) {
+    for (const KeyName& key : keynames) {
+        EXPECT_EQ(namedkey(key.name), key.code) << key.name;
+        EXPECT_EQ(keyname(key.code), key.name);
+        EXPECT_FALSE(key.label.empty()) << key.name;
+    }
+    struct Case {
+        const char* name;
+        int code;
+    };
+    for (const Case& c : {Case{"A", 65}, Case{"z", 90}, Case{"7", 55}, Case{"F12", 123}, Case{"F13", 0},
+                          Case{"F0", 0}, Case{"PageUp", 33}, Case{"Page Up", 0}, Case{"", 0}})
+        EXPECT_EQ(namedkey(c.name), c.code) << c.name;
+    EXPECT_EQ(keylabel(keypageup), "Page Up");
+    EXPECT_EQ(keyname(keyL), "L");
+    EXPECT_EQ(keyname(255), "");
 }

@@ -93,15 +93,10 @@ TEST(KilledSave, a_full_disk_says_so_and_keeps_the_old_save) {
 }
 
 TEST(KilledSave, a_data_folder_that_cannot_be_written_costs_nothing_but_the_files) {
-    Recorder recorder;
-    MemoryWindow window(recorder);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
     const std::string nowhere = "/proc/vantrel-cannot-write-here";
-    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, nowhere, nowhere);
-    Game& g = driver.game();
-    g.Form_Load();
+    Harness h(GameSetup{.programpath = nowhere});
+    const Recorder& recorder = h.recorder;
+    Game& g = h.open();
     g.speechmode = 1;
     g.saveprogress();
     g.savegame("game.sav");

@@ -20,8 +20,8 @@ inline std::string transcript(const std::string& script, const std::string& dir,
     options.noscreenreader = noscreenreader;
     runscript(in, out, err, options);
     const std::string all = out.str();
-    const std::string welcome = "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n";
-    return all.compare(0, welcome.size(), welcome) == 0 ? all.substr(welcome.size()) : "(no welcome) " + all;
+    const std::string welcomeline = "say: " + welcome + "\n";
+    return all.compare(0, welcomeline.size(), welcomeline) == 0 ? all.substr(welcomeline.size()) : "(no welcome) " + all;
 }
 
 // The lines of one kind ("read", "say") in a transcript, without their prefix.

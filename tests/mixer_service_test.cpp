@@ -40,15 +40,10 @@ std::vector<std::pair<std::string, int>> threadpolicies() {
 TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
     DiskAudio audio;
     TempFolder data;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
-    Game& game = driver.game();
-    game.random.seed(1);
-    game.Form_Load();
+    Harness h(GameSetup{.sound = sound.get(), .programpath = programfolder, .datapath = data.path});
+    const MemoryWindow& window = h.window;
+    Game& game = h.open();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
     ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
 
@@ -72,15 +67,10 @@ TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
 TEST(MixerSound, TheSoundLevelKeysAreHeardInTheMenuSoundAtTheNewLevel) {
     DiskAudio audio;
     TempFolder data;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
-    Game& game = driver.game();
-    game.random.seed(1);
-    game.Form_Load();
+    Harness h(GameSetup{.sound = sound.get(), .programpath = programfolder, .datapath = data.path});
+    const MemoryWindow& window = h.window;
+    Game& game = h.open();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
     ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
     // The loudest sample of what one action plays, once its sound (0.18 seconds) is over.
@@ -170,17 +160,12 @@ TEST(MixerSound, EachSlotPlaysOnItsOwnAndAReloadStopsTheOldSound) {
 TEST(MixerSound, NoAudioDeviceStopsTheGameWithTheStartUpMessage) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     TempFolder data;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
     auto sound = makemixersound();
-    Driver played(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
-    Game& game = played.game();
-    game.Form_Load();
-    EXPECT_TRUE(window.ended);
+    Harness h(GameSetup{.sound = sound.get(), .programpath = programfolder, .datapath = data.path});
+    h.open();
+    EXPECT_TRUE(h.window.ended);
     bool told = false;
-    for (const std::string& line : recorder.lines) told = told || line.find("Unable to start DirectSound.") != std::string::npos;
+    for (const std::string& line : h.recorder.lines) told = told || line.find("Unable to start DirectSound.") != std::string::npos;
     EXPECT_TRUE(told);
 }
 

@@ -17,26 +17,10 @@ public:
 };
 
 // The game on that window, started, with what it said and read forgotten.
-struct ReaderGame {
-    TempFolder folder;
-    Recorder recorder;
-    ReaderWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
-    std::unique_ptr<Driver> driver;
-    Game* game = nullptr;
-
+struct ReaderGame : HarnessOn<ReaderWindow> {
     explicit ReaderGame(bool reads) {
         window.reads = reads;
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        driver = std::make_unique<Driver>(Platform{&window, &voice, &screenreader, &sound, &recorder}, folder.path,
-                                          folder.path);
-        game = &driver->game();
-        game->random.seed(1);
-        game->Form_Load();
-        recorder.clear();
-        voice.spoken.clear();
+        start();
     }
     std::vector<std::string> read() const {
         std::vector<std::string> found;

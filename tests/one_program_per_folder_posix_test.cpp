@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string welcome = "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
+const std::string welcomeline = "say: " + welcome;
 const std::string refusal = "say: Vantrel is already running from this folder.";
 
 // The program in the scripted mode on `dir`, its keys written to `keys` and its lines read from `lines`.
@@ -80,11 +80,11 @@ TEST(OneProgramPerFolderPosix, two_programs_started_at_once_leave_one_playing_an
         ASSERT_GT(a.pid, 0);
         ASSERT_GT(b.pid, 0);
         const std::string firsta = a.line(), firstb = b.line();
-        ASSERT_TRUE((firsta == welcome) != (firstb == welcome))
+        ASSERT_TRUE((firsta == welcomeline) != (firstb == welcomeline))
             << "round " << round << ": " << firsta << " / " << firstb;
-        Running& playing = firsta == welcome ? a : b;
-        Running& refused = firsta == welcome ? b : a;
-        EXPECT_EQ(firsta == welcome ? firstb : firsta, refusal) << "round " << round;
+        Running& playing = firsta == welcomeline ? a : b;
+        Running& refused = firsta == welcomeline ? b : a;
+        EXPECT_EQ(firsta == welcomeline ? firstb : firsta, refusal) << "round " << round;
         std::string after;
         EXPECT_EQ(refused.finish(after), 1) << "round " << round;
         EXPECT_EQ(after, "exit\n") << "round " << round;
@@ -106,12 +106,12 @@ TEST(OneProgramPerFolderPosix, two_programs_started_at_once_leave_one_playing_an
 TEST(OneProgramPerFolderPosix, a_killed_program_lets_go_of_the_folder) {
     TempFolder dir;
     Running a = start(dir.path);
-    ASSERT_EQ(a.line(), welcome);
+    ASSERT_EQ(a.line(), welcomeline);
     kill(a.pid, SIGKILL);
     std::string rest;
     a.finish(rest);
     Running b = start(dir.path);
-    EXPECT_EQ(b.line(), welcome);
+    EXPECT_EQ(b.line(), welcomeline);
     EXPECT_EQ(b.finish(rest), 0);
 }
 
@@ -149,7 +149,7 @@ TEST(OneProgramPerFolderPosix, only_the_program_that_holds_the_folder_clears_new
     TempFolder dir;
     dir.write("game.sav.new-1-1", "left by a crash");
     Running a = start(dir.path);
-    ASSERT_EQ(a.line(), welcome);
+    ASSERT_EQ(a.line(), welcomeline);
     EXPECT_FALSE(dir.exists("game.sav.new-1-1"));
     dir.write("game.sav.new-2-1", "the first program's save in progress");
     Running b = start(dir.path);

@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 const std::string programdir = std::filesystem::path(VANTREL_BINARY).parent_path().string();
 
 std::vector<std::string> game(const TempFolder& folder, std::vector<std::string> more = {}) {

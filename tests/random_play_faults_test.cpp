@@ -1,11 +1,10 @@
 // Faults that random play's checks found, each kept as the case that showed it.
+#include "contract/keycodes.h"
 #include "harness.h"
 #include "stress/random_play.h"
 #include "stress/soundness.h"
 
 namespace {
-
-constexpr int keyenter = 13, keyescape = 27, keyspace = 32, keydown = 40;
 
 void recruit(Game& g, int s, const std::string& name) {
     g.Mob[s].aliance = 1;
@@ -109,7 +108,7 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
     Game& g = h.start();
     g.menupos = 2;
     g.keypress(keyenter, 0);
-    g.keypress(27, 0);  // the story box closed: the arrows are the menu's again
+    g.keypress(keyescape, 0);  // the story box closed: the arrows are the menu's again
     g.keypress(keyspace, 0);
     ASSERT_EQ(g.menu, 3);
     g.menupos = g.List2.count() + 3;
@@ -119,7 +118,9 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
 
 // Seed 910006 clicked End turn in the Main menu (an end of turn of the mission last left) and Do in
 // the Hideout (a stale option that moved the roster off any board); random play now checks that
-// no key ends a turn, and no click moves anyone, outside a mission.
+// no key ends a turn, and no click moves anyone, outside a mission. Random play has pressed more
+// keys since, so the seed no longer replays those clicks: tests/buttons_test.cpp pins both, and the
+// seed stays a run of random keys under the new checks.
 TEST(RandomPlayFaults, seed_910006_ends_no_turn_and_moves_nobody_outside_a_mission) {
     TempFolder folder;
     const RandomPlayResult result = randomplay(910006, 3000, folder.path);

@@ -1,5 +1,6 @@
 // After the test mission the roster's third place holds its first enemy; the Hideout and the next
 // mission treat that place as free.
+#include "contract/keycodes.h"
 #include "harness.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(RosterAfterTestMission, the_hideout_speaks_of_place_three_as_free) {
     enemyinplacethree(g);
     g.menu = 5;
     g.menupos = 0;
-    for (int i = 0; i < 3; i++) g.keypress(40, 0);  // Down to the third place
+    for (int i = 0; i < 3; i++) g.keypress(keydown, 0);  // Down to the third place
     EXPECT_EQ(h.lines("say").back(), "Before recruiting your third vigilante, you must complete more missions.");
     EXPECT_EQ(g.Mob[3].aliance, 0);
 }

@@ -67,10 +67,9 @@ std::string run(const std::string& script, const std::vector<std::string>& flags
 
 TEST(ScriptMode, starts_with_the_welcome) {
     TempFolder dir;
-    EXPECT_EQ(run("", {}, dir.path), "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+    EXPECT_EQ(run("", {}, dir.path), "say: " + welcome + "\n");
     EXPECT_EQ(run("", {"--no-voice"}, dir.path),
-              "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n"
-              "title: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+              "say: " + welcome + "\n" + "title: " + welcome + "\n");
 }
 
 TEST(ScriptMode, reports_unknown_lines_with_their_number_and_goes_on) {
@@ -94,7 +93,7 @@ TEST(ScriptMode, the_program_prints_the_welcome_first) {
     char buffer[256] = {};
     ASSERT_NE(fgets(buffer, sizeof buffer, pipe), nullptr);
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_STREQ(buffer, "say: Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.\n");
+    EXPECT_EQ(std::string(buffer), "say: " + welcome + "\n");
 }
 
 TEST(ScriptMode, escapes_backslashes_and_line_breaks) {

@@ -229,40 +229,11 @@ struct OpenedVoice {
     }
 };
 
-// A game whose voice or screen-reader link is a real one; everything else stays in memory.
-struct RealPartGame {
-    TempFolder folder;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice memoryvoice;
-    MemoryScreenReader memoryreader;
-    MemorySound sound;
-    std::unique_ptr<Voice> voice;
-    std::unique_ptr<ScreenReader> link;
-    std::unique_ptr<Driver> driver;
-    Game* game = nullptr;
-
+// A game whose voice or screen-reader link is a real one; everything else stays in memory. Started.
+struct RealPartGame : Harness {
     RealPartGame(std::unique_ptr<Voice> realvoice, std::unique_ptr<ScreenReader> reallink)
-        : voice(std::move(realvoice)), link(std::move(reallink)) {
-        folder.write("sounds/menu/arrows.wav", wavefile());
-        Voice* speaking = voice ? voice.get() : &memoryvoice;
-        ScreenReader* reading = link ? link.get() : &memoryreader;
-        driver =
-            std::make_unique<Driver>(Platform{&window, speaking, reading, &sound, &recorder}, folder.path, folder.path);
-        game = &driver->game();
-        game->random.seed(1);
-        game->Form_Load();
-    }
-    std::vector<std::string> logged() const {
-        std::vector<std::string> lines;
-        std::istringstream in(folder.read("debuglog.txt"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    size_t loggederrors() const {
-        size_t n = 0;
-        for (const std::string& line : logged()) n += line.rfind("error in sayit: ", 0) == 0 ? 1 : 0;
-        return n;
+        : Harness(GameSetup{.voice = std::move(realvoice), .link = std::move(reallink)}) {
+        open();
     }
 };
 

@@ -1,9 +1,8 @@
 // F7 and F8 set the level of every sound of the game, kept in sound.ini beside progress.ini.
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 
 namespace {
-
-constexpr int keyF7 = 118, keyF8 = 119, keyenter = 13;
 
 std::vector<int> volumes(const Harness& h) {
     std::vector<int> v;

@@ -16,7 +16,7 @@ TEST(History, records_neither_empty_texts_nor_texts_said_while_reviewing) {
     g.sayit("first");
     g.sayit("");
     EXPECT_EQ(g.history[1], "first");
-    EXPECT_EQ(g.history[2], "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.");
+    EXPECT_EQ(g.history[2], welcome);
     g.historypos = 1;
     g.sayit("old text again");
     EXPECT_EQ(g.history[1], "first");
@@ -34,14 +34,9 @@ class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(Mirror, splits_the_text_into_lines_of_c_characters) {
     const MirrorCase& c = GetParam();
-    Recorder recorder;
-    MemoryWindow window(recorder, c.width, 600);
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
-    TempFolder folder;
-    Driver driver(Platform{&window, &voice, &reader, &sound, nullptr}, folder.path, folder.path);
-    Game& g = driver.game();
+    HarnessOn<MemoryWindow> h(GameSetup{.transcript = false, .sounds = false, .width = c.width, .height = 600});
+    MemoryWindow& window = h.window;
+    Game& g = *h.game;
     std::string text;
     for (size_t i = 0; i < c.length; i++) text += static_cast<char>('a' + i % 26);
     window.draws.clear();

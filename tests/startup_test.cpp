@@ -1,4 +1,5 @@
 // Start-up, the window's events, the buttons and the pause.
+#include "contract/keycodes.h"
 #include "harness.h"
 
 TEST(Startup, welcomes_the_player_in_the_main_menu_with_an_empty_roster) {
@@ -6,8 +7,8 @@ TEST(Startup, welcomes_the_player_in_the_main_menu_with_an_empty_roster) {
     h.game->random.seed(1);
     h.game->Form_Load();
     Game& g = *h.game;
-    EXPECT_EQ(h.lines("say"), std::vector<std::string>{"Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu."});
-    EXPECT_EQ(h.voice.spoken.back(), "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.");
+    EXPECT_EQ(h.lines("say"), std::vector<std::string>{welcome});
+    EXPECT_EQ(h.voice.spoken.back(), welcome);
     EXPECT_EQ(h.window.caption, "Vantrel");
     EXPECT_EQ(g.menu, 1);
     EXPECT_EQ(g.menupos, 0);
@@ -71,4 +72,30 @@ TEST(NextHeroButton, searches_forward_wraps_and_skips_the_fallen) {
     EXPECT_EQ(g.selected, 1);  // the only hero left stays selected
     EXPECT_EQ(g.Command3.caption, "Ann");
     EXPECT_TRUE(h.lines("say").empty());
+}
+
+// A platform of a window alone: the voice, the screen reader's link and the sound device are the
+// core's own, and the game starts as it does when the player's voice cannot be reached.
+TEST(Startup, a_platform_of_a_window_alone_starts_and_speaks_through_the_title) {
+    Harness without(GameSetup{.sounds = false});
+    without.voice.works = false;
+    without.screenreader.works = false;
+    without.open();
+
+    TempFolder folder;
+    Recorder recorder;
+    MemoryWindow window(recorder);
+    Driver driver(Platform{.window = &window, .transcript = &recorder}, folder.path, folder.path);
+    Game& g = driver.game();
+    g.random.seed(1);
+    g.Form_Load();
+    EXPECT_FALSE(g.ended);
+    EXPECT_EQ(g.sapiok, 0);
+    EXPECT_EQ(g.jawsstate, 0);
+    EXPECT_EQ(recorder.lines, without.recorder.lines);
+    EXPECT_EQ(window.caption, welcome);
+    g.keypress(keydown, 0);
+    without.game->keypress(keydown, 0);
+    EXPECT_EQ(recorder.lines, without.recorder.lines);
+    EXPECT_EQ(recorder.lines.back(), "title: Start new game");
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 // The game with sound on SDL's dummy driver and no voice or screen reader to reach.
 std::vector<std::string> game(const TempFolder& folder) {

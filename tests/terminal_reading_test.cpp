@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 
 std::vector<std::string> game(const TempFolder& folder, std::vector<std::string> more = {}) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

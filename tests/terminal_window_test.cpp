@@ -146,7 +146,7 @@ TEST(TerminalWindow, AMessageBoxIsPrintedAndClosedByAnyKey) {
     EXPECT_EQ(p.spoken, std::vector<std::string>{"Canceled Vantrel"});
     auto next = p.input.next(0);  // only the one key was taken
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->keycode, vk::space);
+    EXPECT_EQ(next->keycode, keyspace);
 }
 
 TEST(TerminalWindow, AShownBoxIsPrintedWholeAndItsReadLinesOnLinesOfTheirOwn) {

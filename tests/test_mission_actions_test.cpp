@@ -5,12 +5,11 @@
 #include <map>
 #include <set>
 
+#include "contract/keycodes.h"
 #include "harness.h"
 #include "platform/script/script.h"
 
 namespace {
-
-constexpr int keyenter = 13, keyescape = 27, keyspace = 32, keydown = 40, keyE = 69, keyN = 78;
 
 // The family an option belongs to, by the same tests the game uses to carry it out.
 std::string familyof(const std::string& option) {

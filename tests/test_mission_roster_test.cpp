@@ -2,11 +2,10 @@
 // ends; the hero button names the selected hero.
 #include <fstream>
 
+#include "contract/keycodes.h"
 #include "menus_helpers.h"
 
 namespace {
-
-constexpr int keyenter = 13, keyescape = 27, keyE = 69;
 
 const std::string arrows = "sound: /sounds/menu/arrows.wav\n";
 const std::string enter = "sound: /sounds/menu/enter.wav\n";

@@ -12,7 +12,6 @@
 
 namespace {
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
 const std::vector<std::string> nofailures;
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The contract between the game and the outside world: the parts a program hands the game.
 //
 // A front end reads this folder and nothing else of the game but `frontend/driver.h`:
-//   window.h        the window: title, drawing surface, boxes, dialogs, the event pass, the timer,
-//                   injected keys; and WindowEvents, what the window tells the game
+//   window.h        the window: what a port must give (drawing, controls, dialogs, the clock, key
+//                   injection) and what it may give (the title, clipping, reading ways, ...) with
+//                   the core's defaults; and WindowEvents, what the window tells the game
 //   controls.h      the lists, text boxes and buttons, as data that tell a watcher of each change
-//   keycodes.h      the key codes a front end turns its keys into
-//   voice.h         the voice (speech channel 0) and the screen reader's link (channel 3)
+//   keycodes.h      the key codes a front end turns its keys into, and the one table of their names
+//   voice.h         the voice (speech channel 0) and the screen reader's link (channel 3); both optional
 //   sound_device.h  the sound device and its slots
 //   transcript.h    a listener of every spoken text and played sound (the scripted mode)
 //   storage.h       replacing a file so that it survives a crash
@@ -23,12 +24,13 @@
 #include "contract/voice.h"
 #include "contract/window.h"
 
-// The outside parts the game reaches; the program chooses them at start-up.
+// The outside parts the game reaches; the program chooses them at start-up. The window must be
+// there; every other part may stay empty, and the core then does without it.
 struct Platform {
     Window* window = nullptr;
-    Voice* voice = nullptr;
-    ScreenReader* screenreader = nullptr;
-    SoundDevice* sound = nullptr;
-    Transcript* transcript = nullptr;  // may stay empty
-    Storage* storage = nullptr;        // empty: files are replaced with the standard library alone
+    Voice* voice = nullptr;                // empty: no voice is ever reached, as with --no-voice
+    ScreenReader* screenreader = nullptr;  // empty: no screen reader answers
+    SoundDevice* sound = nullptr;          // empty: a device that plays nothing
+    Transcript* transcript = nullptr;      // empty: nobody listens
+    Storage* storage = nullptr;            // empty: files are replaced with the standard library alone
 };

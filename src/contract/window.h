@@ -1,5 +1,6 @@
-// The one window the game talks to: title, drawing surface, dialogs, the event pass and the timer.
-// Each front end in src/platform/ implements it; the rules never ask which one they have.
+// The one window the game talks to: what a port must give (drawing, controls, dialogs, the clock,
+// key injection) and what it may give. Each front end in src/platform/ implements it; the rules never
+// ask which one they have.
 #pragma once
 
 #include <string>
@@ -79,30 +80,18 @@ enum class Reading {
                // nothing (but the help, which is no control, goes to the voice)
 };
 
+// The window a port gives the game. First what every port must give: without it the game cannot
+// show, ask or wait. Then what a port may give: each has the core's default, which is what a port
+// without that part behaves like. The control notices of ControlWatcher are optional as well.
 class Window : public ControlWatcher {
 public:
     virtual ~Window() = default;
 
-    // How a box's or dialog's own reading reaches the player in this front end.
-    virtual Reading reading() const { return Reading::voice; }
-    // True when the front end offers F2, F3, F4 and F5 for Shift+Enter, Shift+Space, Shift+Escape
-    // and Control, which its keyboard cannot always send (the terminal): the help names them.
-    virtual bool standinkeys() const { return false; }
-    // What the game confirms with a sound alone (the speech channel chosen); a front end whose
-    // player may read instead of hearing (a braille display on the terminal) shows it.
-    virtual void note(const std::string&) {}
+    // --- What a port must give ---
 
     virtual void connect(WindowEvents* events) = 0;  // where the window delivers its events
 
-    // The title, which title-watching screen readers announce when it changes.
-    virtual std::string title() const = 0;
-    virtual void settitle(const std::string& text) = 0;
-
-    // True while what is drawn on the surface is seen: a window shown on a screen. Where it is
-    // false (a terminal, a window not yet shown) the game draws no board; a window that becomes
-    // seen again asks for a repaint.
-    virtual bool seen() const { return true; }
-    // Drawing surface in pixels; drawing is immediate and stays until painted over.
+    // Drawing: a surface in pixels; drawing is immediate and stays until painted over.
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual void setfont(const std::string& name, int points, bool bold) = 0;
@@ -110,31 +99,57 @@ public:
     virtual void fillrect(int x1, int y1, int x2, int y2) = 0;
     virtual void line(int x1, int y1, int x2, int y2) = 0;
     virtual void text(int x, int y, const std::string& str) = 0;
-    // Texts drawn from now on show only their part inside this rectangle, corners included, so that
-    // a long name stays on its tile; `unclip` lets them reach anywhere again.
-    virtual void cliptext(int x1, int y1, int x2, int y2) = 0;
-    virtual void unclip() = 0;
 
-    // A text box was shown or hidden, or a control took the focus; the front end presents it.
+    // Controls: a text box was shown, or a control took the focus; the front end presents it.
     virtual void boxshown(Focus box, const TextBox& content) = 0;
-    virtual void boxhidden(Focus box) = 0;
     virtual void focuschanged(Focus control) = 0;
 
-    // Modal dialogs: the typed line (empty when cancelled); a message box with one OK button.
+    // Dialogs, modal: the typed line (empty when cancelled); a message box with one OK button.
     virtual std::string inputbox(const std::string& prompt, const std::string& title) = 0;
     virtual void msgbox(const std::string& text, const std::string& title) = 0;
 
-    // Lets pending repaints and timer ticks run once; key presses wait for the outer loop.
+    // The clock: lets pending repaints and timer ticks run once (key presses wait for the outer
+    // loop); the pause timer, whose tick reaches WindowEvents::timertick after `interval` ms.
     virtual void doevents() = 0;
-    // The pause timer: its tick reaches WindowEvents::timertick after `interval` milliseconds.
     virtual void settimer(bool enabled, int interval) = 0;
-    // Injects one key event into the system (the title reader's keystroke); true when the event
-    // will come back to this window as a key event, which the game then drops as its own.
+
+    // Key injection: one key event into the system (the title reader's keystroke); true when the
+    // event will come back to this window as a key event, which the game then drops as its own.
+    // A port with no system to send keys to answers false.
     virtual bool injectkey(int keycode, bool up) = 0;
-    // Milliseconds on the clock that the window stamps its key events with.
-    virtual long long milliseconds() const { return 0; }
-    // Shows the window, once the load event has run.
-    virtual void show() {}
+
     // Ends the program once the current event has been handled.
     virtual void endprogram() = 0;
+
+    // --- What a port may give, and the core's default ---
+
+    // The title, which title-watching screen readers announce when it changes. Default: kept here,
+    // shown nowhere.
+    virtual std::string title() const { return kepttitle; }
+    virtual void settitle(const std::string& text) { kepttitle = text; }
+    // How a box's or dialog's own reading reaches the player. Default: the voice says it.
+    virtual Reading reading() const { return Reading::voice; }
+    // True when the front end offers F2, F3, F4 and F5 for Shift+Enter, Shift+Space, Shift+Escape
+    // and Control, which its keyboard cannot always send (the terminal): the help names them.
+    virtual bool standinkeys() const { return false; }
+    // What the game confirms with a sound alone (the speech channel chosen); a front end whose
+    // player may read instead of hearing (a braille display on the terminal) shows it. Default: nothing.
+    virtual void note(const std::string&) {}
+    // True while what is drawn on the surface is seen: a window shown on a screen. Where it is
+    // false (a terminal, a window not yet shown) the game draws no board; a window that becomes
+    // seen again asks for a repaint. Default: seen.
+    virtual bool seen() const { return true; }
+    // Texts drawn from now on show only their part inside this rectangle, corners included, so that
+    // a long name stays on its tile; `unclip` lets them reach anywhere again. Default: no clipping.
+    virtual void cliptext(int, int, int, int) {}
+    virtual void unclip() {}
+    // A text box was hidden. Default: nothing to take down.
+    virtual void boxhidden(Focus) {}
+    // Milliseconds on the clock that the window stamps its key events with. Default: no clock, 0.
+    virtual long long milliseconds() const { return 0; }
+    // Shows the window, once the load event has run. Default: nothing to show.
+    virtual void show() {}
+
+private:
+    std::string kepttitle;
 };

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 bool livinghero(const MobRecord& m) { return m.health > 0 && m.aliance == sideheroes; }
 
 }  // namespace
@@ -51,13 +50,13 @@ void Game::listpeople(int KeyCode) {
         sayit(count == 0 ? "No furnature found" : text);
         return;
     }
-    const int side = KeyCode == keyX ? 2 : 1;
+    const int side = KeyCode == keyX ? sideenemies : sideheroes;
     for (int i = 1; i <= mobcount && i < tableslots; i++) {
         if (Mob[i].aliance != side || Mob[i].health <= 0) continue;
         count++;
         text += Mob[i].name + " at " + saycoords(Mob[i].a) + ", " + std::to_string(Mob[i].b) + ".  ";
     }
-    if (count == 0) text = side == 1 ? "No heroes found" : "No enemies found";
+    if (count == 0) text = side == sideheroes ? "No heroes found" : "No enemies found";
     sayit(text);
 }
 
@@ -97,20 +96,20 @@ void Game::changerate(int step) {
 
 void Game::nextchannel() {
     speechmode = speechmode + 1;
-    if (speechmode > channeljaws) speechmode = channelsapi;
+    if (speechmode > channelreaderlink) speechmode = channelvoice;
     const std::string title = "Mardle's Vantrel (v" + version + ")";
     // A channel's sound is its only confirmation; the front end may show it as well.
     switch (speechmode) {
-        case channelsapi:
+        case channelvoice:
             settitle(title);
             playsound("/sounds/Menu/SAPI.wav");
             window.note("Speech channel 1, the voice.");
             break;
-        case channelnvda:
+        case channeltitle:
             playsound("/sounds/Menu/NVDA.wav");
             window.note("Speech channel 2, the title.");
             break;
-        case channelwindoweyes:
+        case channeltitlekeystroke:
             playsound("/sounds/Menu/WE.wav");
             window.note("Speech channel 3, the title with its keystroke.");
             break;
@@ -120,7 +119,7 @@ void Game::nextchannel() {
                 playsound("/sounds/Menu/JAWS.wav");
                 window.note("Speech channel 4, the screen reader.");
             } else {
-                speechmode = channelsapi;
+                speechmode = channelvoice;
                 settitle(title);
                 sayit("Jaws does not seem to be responding, Sapi on.");
             }

@@ -43,7 +43,7 @@ void Game::creationmenu(int KeyCode, int) {
                 return;
             }
             const std::string prompt = "Enter your vigilantes name, or leave blank to cancel.";
-            if (speechmode == channelsapi) sayit(prompt);  // the voice cannot read the dialog
+            if (speechmode == channelvoice) sayit(prompt);  // the voice cannot read the dialog
             const std::string name = cleanname(window.inputbox(prompt, "Name"));
             if (name.empty()) {
                 sayit("Canceled.");

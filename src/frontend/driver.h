@@ -13,7 +13,9 @@ class Game;
 
 class Driver : public WindowEvents {
 public:
-    // Makes the game and connects the platform's window to this driver.
+    // Makes the game and connects the platform's window to this driver. Of the platform only the
+    // window must be there: an empty voice, screen-reader link or sound device is the core's own,
+    // which is never reached and plays nothing.
     Driver(const Platform& platform, const RunOptions& options);  // the folders, seed and data folder's hold
     // The game on these folders, its generator at its own first seed (tests, benchmarks, random play).
     Driver(const Platform& platform, const std::string& apppath, const std::string& datapath);
@@ -46,5 +48,7 @@ public:
     bool justsaid(const std::string& text) const override;
 
 private:
+    struct Defaults;
+    std::unique_ptr<Defaults> defaults;  // made before the game, which holds on to them
     std::unique_ptr<Game> played;
 };

@@ -1,5 +1,6 @@
 // F1: the keys that work where the player is, read line by line like the log box.
 #include "contract/keycodes.h"
+#include "frontend/command_table.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
 
@@ -41,29 +42,37 @@ std::vector<std::string> Game::helplines() const {
             break;
         default: break;
     }
-    if (board) {
-        lines.push_back("N selects the next hero.  Z lists your heroes, X the enemies, C the furniture.");
-        lines.push_back("H tells how your heroes are.  T tells where the mission stands.  D tells which guns aim "
-                        "where.  S sounds everyone on the board, then its edges.");
-        lines.push_back("V tells of the enemy under the cursor, M of the plans of the enemies on its tile.  F finds "
-                        "the nearest enemy, Shift and F go back, G returns to the hero.");
-        lines.push_back(menu == menuoptions ? "Hold Shift and press E to end the turn.  W tells where the option's "
-                                              "target stands, U its place in the list and its uses left."
-                                            : "Hold Shift and press E to end the turn.");
-    } else {
-        lines.push_back("Home and End go to the first and the last entry.  R reads the entry again.  U tells its "
-                        "place in the menu.");
+    // Each line after the place's: the commands told there in the table's order, or F1's own words.
+    auto told = [&](Told where) {
+        switch (where) {
+            case Told::always: return true;
+            case Told::board: return board;
+            case Told::options: return menu == menuoptions;
+            case Told::menus: return !board;
+        }
+        return false;
+    };
+    for (int at = static_cast<int>(HelpLine::heroes); at < static_cast<int>(HelpLine::closing); at++) {
+        const auto line = static_cast<HelpLine>(at);
+        if (line == HelpLine::review) {
+            lines.push_back("Right bracket or period goes back through what was said, left bracket or comma comes "
+                            "forward; with Shift, five at a time.");
+            continue;
+        }
+        if (line == HelpLine::silence) {
+            lines.push_back(standins ? "F5 silences the speech.  F4 goes to the Main menu.  F2 stands for Shift and "
+                                       "Enter, F3 for Shift and Space."
+                                     : "Control silences the speech.  Shift and Escape go to the Main menu.");
+            continue;
+        }
+        std::string text;
+        for (const Command& command : commands()) {
+            if (command.line != line || command.help.empty() || !told(command.told)) continue;
+            if (!text.empty()) text += "  ";
+            text += command.help;
+        }
+        if (!text.empty()) lines.push_back(text);
     }
-    lines.push_back("L opens the log box.");
-    lines.push_back("Right bracket or period goes back through what was said, left bracket or comma comes "
-                    "forward; with Shift, five at a time.");
-    if (standins)
-        lines.push_back("F5 silences the speech.  F4 goes to the Main menu.  F2 stands for Shift and Enter, F3 for "
-                        "Shift and Space.");
-    else
-        lines.push_back("Control silences the speech.  Shift and Escape go to the Main menu.");
-    lines.push_back("Page Up and Page Down change the speech rate, Tab the speech channel.");
-    lines.push_back("F7 and F8 make the sounds quieter and louder and say the level.  F9 turns the cues off and on.");
     lines.push_back("Up and Down read this help, Escape closes it.");
     return lines;
 }

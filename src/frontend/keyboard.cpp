@@ -1,17 +1,8 @@
 // The road of a key press: it waits while an action runs, then the main handler, then the control's.
 #include "contract/keycodes.h"
+#include "frontend/command_table.h"
 #include "frontend/menucodes.h"
 #include "state/game_state.h"
-
-namespace {
-
-
-bool ismenukey(int k) {
-    return (k >= keyleft && k <= keydown) || k == keyminus || k == keyequals || k == keypadminus ||
-           k == keypadplus || k == keyR || k == keydelete || k == keyescape || k == keyenter || k == keybackspace;
-}
-
-}  // namespace
 
 void Game::keypress(int keycode, int shift) {
     // Window events may run inside an action (speech, the log); a key arriving then waits its turn,
@@ -74,7 +65,7 @@ void Game::handlekey(int keycode, int shift) {
 }
 
 void Game::Form_KeyDown(int KeyCode, int Shift) {
-    // 1. Review of what was said: "]" and "." go back in time, "[" and "," forward.
+    // Review of what was said: "]" and "." go back in time, "[" and "," forward.
     if (KeyCode == keyopen || KeyCode == keyclose || KeyCode == keycomma || KeyCode == keyperiod) {
         keytaken = true;
         const bool back = KeyCode == keyclose || KeyCode == keyperiod;
@@ -89,10 +80,10 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         else sayit("");
         return;
     }
-    // 2. Any other key ends the review.
+    // Any other key ends the review.
     historypos = 0;
 
-    // 3. Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well,
+    // Shift+Escape returns to the Main menu from anywhere; the menu then takes the Escape as well,
     // and an open box closes last, as its own Escape would.
     bool leaving = false;
     if (KeyCode == keyescape && Shift == shiftmask) {
@@ -104,10 +95,10 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         lookmode = lookhero;
         sayit("Main menu");
     }
-    // 4. Control silences the voice and goes on.
+    // Control silences the voice and goes on.
     if (KeyCode == keycontrol) sayit("");
 
-    // 5. Space switches the board between cursor mode and hero mode.
+    // Space switches the board between cursor mode and hero mode.
     if (KeyCode == keyspace && (menu == menunone || menu == menuoptions)) {
         keytaken = true;
         if (lookmode == lookcursor) {
@@ -128,15 +119,16 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         return;
     }
 
-    // 6. The menu keys belong to the open menu.
-    if (ismenukey(KeyCode) && menu != menunone) {
+    // The menu keys belong to the open menu.
+    const Command* menukey = findcommand(KeyCode, Shift, Where::menukey);
+    if (menukey && menu != menunone) {
         keytaken = true;
-        menus(KeyCode, Shift);
+        menukey->act(*this, KeyCode, Shift);
         if (leaving) closeboxes();
         return;
     }
 
-    // 7. Cursor mode: the arrows walk the board; at its edge they do nothing.
+    // Cursor mode: the arrows walk the board; at its edge they do nothing.
     if (lookmode == lookcursor) {
         bool moved = true;
         if (KeyCode == keyleft && cursora > 1) cursora = cursora - 1;
@@ -154,61 +146,29 @@ void Game::Form_KeyDown(int KeyCode, int Shift) {
         if (KeyCode >= keyleft && KeyCode <= keydown && onboard()) cue("edge", cursora);
     }
 
-    // 8. Commands, in every menu and mode.
-    switch (KeyCode) {
-        case keyL:
-            keytaken = true;
-            showbox(Summarylabel, true);
-            sayit("");
-            setfocus(Focus::Summarylabel);
-            window.doevents();
-            return;
-        case keyN: keytaken = true; nexthero(); return;
-        case keyM: keytaken = true; mobcheck(); return;
-        case keyE:
-            if (Shift == 0) {
-                keytaken = true;
-                sayit("Hold Shift and press E to confirm ending your current turn.");
-            } else if (Shift == shiftmask) {
-                keytaken = true;
-                endturnkey();
-            }
-            return;
-        case keyZ:
-        case keyX:
-        case keyC: keytaken = true; listpeople(KeyCode); return;
-        case keyV: keytaken = true; nextenemyhere(); return;
-        case keypageup: keytaken = true; changerate(1); return;
-        case keypagedown: keytaken = true; changerate(-1); return;
-        case keytab: keytaken = true; nextchannel(); return;
-        case keyH: keytaken = true; heroreport(); return;
-        case keyT: keytaken = true; missionreport(); return;
-        case keyF:
-            if (Shift == 0 || Shift == shiftmask) {
-                keytaken = true;
-                findenemy(Shift == 0 ? 1 : -1);
-            }
-            return;
-        case keyG: keytaken = true; gotohero(); return;
-        case keyW: keytaken = true; optiontarget(); return;
-        case keyD: keytaken = true; dangerreport(); return;
-        case keyS: keytaken = true; sonar(); return;
-        case keyU: keytaken = true; listplace(); return;
-        case keyF7: keytaken = true; changesoundlevel(-1); return;
-        case keyF8: keytaken = true; changesoundlevel(1); return;
-        case keyF9: keytaken = true; togglecues(); return;
-        case keyhome:
-        case keyend:
-            // An open box that has the focus reads itself with these keys; the menu under it waits.
-            if (menu == menunone || (focus == Focus::storylabel && storylabel.visible) ||
-                (focus == Focus::Summarylabel && Summarylabel.visible))
-                return;
-            keytaken = true;
-            menuend(KeyCode == keyend);
-            return;
-        default: return;
+    // The commands, in every menu and mode; Home and End only in a menu.
+    const Command* command = findcommand(KeyCode, Shift, Where::everywhere);
+    if (!command) {
+        command = findcommand(KeyCode, Shift, Where::openmenu);
+        // An open box that has the focus reads itself with these keys; the menu under it waits.
+        const bool boxreads = (focus == Focus::storylabel && storylabel.visible) ||
+                              (focus == Focus::Summarylabel && Summarylabel.visible);
+        if (command && (menu == menunone || boxreads)) return;
     }
+    if (!command) return;
+    keytaken = true;
+    command->act(*this, KeyCode, Shift);
 }
+
+// L: the log box, read by the player and closed with Enter or Escape.
+void Game::openlog() {
+    showbox(Summarylabel, true);
+    sayit("");
+    setfocus(Focus::Summarylabel);
+    window.doevents();
+}
+
+void Game::endturnreminder() { sayit("Hold Shift and press E to confirm ending your current turn."); }
 
 // The hero's options list: the Do button, the next-hero button, and Shift+Space to end the turn.
 void Game::List2_KeyDown(int KeyCode, int Shift) {

@@ -12,6 +12,7 @@ constexpr int mainload = 4, mainexit = 5;
 
 }  // namespace
 
+// `temp` is the number of the menu's entries; `flock` 0 wraps around at the ends, 1 stops there.
 void Game::cycleme(int KeyCode, int, int temp, int flock) {
     if (KeyCode == keyleft || KeyCode == keyup) {
         menupos = menupos - 1;
@@ -20,7 +21,7 @@ void Game::cycleme(int KeyCode, int, int temp, int flock) {
         menupos = menupos + 1;
         playsound("/sounds/menu/arrows.wav");
     }
-    if (menupos == 99) {
+    if (menupos == menuposlast) {
         menupos = temp;
     } else if (flock == 0) {
         if (menupos <= 0) menupos = temp;
@@ -50,15 +51,15 @@ int Game::menuentries() const {
 
 void Game::menus(int KeyCode, int Shift) {
     if (menu < menumain || menu > menuhideout) return;
-    // 1. Enter sounds in every menu.
+    // Enter sounds in every menu.
     if (KeyCode == keyenter) playsound("/sounds/menu/enter.wav");
-    // 2. Enter on a menu just opened steps to its first entry instead of carrying anything out.
+    // Enter on a menu just opened steps to its first entry instead of carrying anything out.
     if (menupos == 0 && KeyCode == keyenter) KeyCode = keyright;
-    // 3. Walking, with wrap-around; other keys on a fresh menu land on the last entry.
+    // Walking, with wrap-around; other keys on a fresh menu land on the last entry.
     cycleme(KeyCode, Shift, menuentries(), 0);
-    // 4. Escape goes to the last entry where that entry leaves the menu.
+    // Escape goes to the last entry where that entry leaves the menu.
     if (KeyCode == keyescape && (menu == menumain || menu == menucreation || menu == menuupgrade)) menupos = menuentries();
-    // 5. The entry acts: Enter carries it out, any other key speaks it.
+    // The entry acts: Enter carries it out, any other key speaks it.
     switch (menu) {
         case menumain: mainmenu(KeyCode, Shift); break;
         case menucreation: creationmenu(KeyCode, Shift); break;

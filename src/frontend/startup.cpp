@@ -4,13 +4,13 @@
 #include "state/game_state.h"
 
 void Game::Form_Load() {
-    // 1. The random numbers are seeded by the program before the window loads (--seed or the clock).
-    // 2. Version and history.
+    // The random numbers are seeded by the program before the window loads (--seed or the clock).
+    // Version and history.
     version = "0.1 testing 3";
     historypos = 0;
     for (int i = 1; i < historyslots; i++) history[i].clear();
 
-    // 3. Speech.
+    // Speech.
     sapiok = 0;
     setupsapi();
     if (sapiok == 1 && !voice.open()) sapiok = 0;  // the voice is made once more; it keeps its connection
@@ -30,7 +30,7 @@ void Game::Form_Load() {
         return;
     }
 
-    // 4. Sound.
+    // Sound.
     loadtype = 8;
     soundcount = 49;
     if (!sound.open()) {
@@ -42,17 +42,17 @@ void Game::Form_Load() {
         return;
     }
 
-    // 5. Every slot of the rotation starts with the menu sound.
+    // Every slot of the rotation starts with the menu sound.
     for (int i = 1; i <= soundcount; i++) {
         std::string path = apppath + "\\sounds\\menu\\arrows.wav";
         setsound(i, path);
     }
 
-    // 6. Settings.
+    // Settings.
     readprogress();
     readsoundsettings();
 
-    // 7. Game state and the controls as the window opens.
+    // Game state and the controls as the window opens.
     selected = 1;
     for (int s = 1; s <= 3; s++) {
         Mob[s].aliance = sidenone;
@@ -77,7 +77,7 @@ void Game::Form_Load() {
     place(Summarylabel, 320, 584, 161, 49);
     place(storylabel, 88, 592, 161, 49);
 
-    // 8. Welcome.
+    // Welcome.
     sayit("Welcome to Vantrel, version " + version + ", by Mardle.  Main menu.");
 }
 

@@ -21,7 +21,7 @@ void Game::dooption(std::string templist2) {
     if (selected < 1 || selected >= tableslots) return;
 
     if (templist2 == "Move" || templist2 == "Dive" || templist2 == "Hook" || startswith(templist2, "Throw ")) {
-        if (speechmode == channelsapi) sayit(directionprompt);
+        if (speechmode == channelvoice) sayit(directionprompt);
         std::string answer = window.inputbox(directionprompt, "Choose direction");
         if (answer.empty()) {
             sayit("Canceled.");

@@ -14,16 +14,16 @@ void Game::readaloudafter(const std::string& said, const std::string& text) {
     // by the voice on the others.
     if (way == Reading::natively && !helpopen) return;
     if (transcript) transcript->readaloud(text);
-    if (way == Reading::natively && speechmode == channeljaws && jawsstate == 1) {
+    if (way == Reading::natively && speechmode == channelreaderlink && jawsstate == 1) {
         std::string error;
         if (!screenreader.say(text, error)) debuglog("error in sayit: " + error);
         return;
     }
-    if (way == Reading::printed && speechmode != channelsapi) return;
+    if (way == Reading::printed && speechmode != channelvoice) return;
     if (sapiok != 1) return;
     // The voice drops what it was saying for each new text: a sentence of its own still to be heard
     // goes with it. On another channel that sentence went elsewhere, and is not said twice.
-    const std::string spoken = said.empty() || speechmode != channelsapi ? text : said + "  " + text;
+    const std::string spoken = said.empty() || speechmode != channelvoice ? text : said + "  " + text;
     for (const std::string& failure : voice.speak(spoken)) debuglog("error in sayit: " + failure);
     window.doevents();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/keycodes.h"
 #include "speech/channels.h"
 #include "state/game_state.h"
 
@@ -41,7 +42,7 @@ void Game::sayit(std::string text) {
 void Game::speakonchannel(const std::string& text) {
     std::string error;
     // 3. Channel 0, the voice; without one the title shows the text.
-    if (speechmode == channelsapi) {
+    if (speechmode == channelvoice) {
         if (sapiok == 1) {
             for (const std::string& failure : voice.speak(text)) debuglog("error in sayit: " + failure);
         } else {
@@ -51,7 +52,7 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 4. Channels 1 and 2 watch the title; the same sentence twice still has to change it.
-    if (speechmode == channelnvda || speechmode == channelwindoweyes) {
+    if (speechmode == channeltitle || speechmode == channeltitlekeystroke) {
         if (window.title() == text) {
             settitle(text + " ");
             window.doevents();
@@ -60,25 +61,25 @@ void Game::speakonchannel(const std::string& text) {
     }
 
     // 5. Channel 2 also needs Control+Shift+T before it reads the title.
-    if (speechmode == channelwindoweyes) {
+    if (speechmode == channeltitlekeystroke) {
         sendingkeys = 1;
         // A key that comes back to the window is remembered, so that it is not taken as the player's.
         auto inject = [this](int keycode, bool up) {
             if (window.injectkey(keycode, up)) injected.push_back(Injected{keycode, up, window.milliseconds()});
         };
-        inject(17, false);
-        inject(16, false);
-        inject(84, false);
+        inject(keycontrol, false);
+        inject(keyshift, false);
+        inject(keyT, false);
         window.doevents();
-        inject(17, true);
-        inject(16, true);
-        inject(84, true);
+        inject(keycontrol, true);
+        inject(keyshift, true);
+        inject(keyT, true);
         sendingkeys = 0;
         window.doevents();
     }
 
     // 6. Channel 3, the screen reader's own interface.
-    if (speechmode == channeljaws) {
+    if (speechmode == channelreaderlink) {
         if (jawsstate != 1) {
             debuglog("error in sayit: the screen reader link was not created");
         } else if (!screenreader.say(text, error)) {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/keycodes.h"
 #include "contract/platform.h"
 #include "frontend/box_reading.h"
 #include "state/random.h"
@@ -84,9 +85,6 @@ struct ItemRecord {
     double health = 0;
     double maxhealth = 0;
 };
-
-// Bits of a key's shift state.
-constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
 class Game : public ControlWatcher {
 public:
@@ -248,6 +246,8 @@ public:
     void storylabel_KeyDown(int KeyCode, int Shift);
     void Summarylabel_KeyDown(int KeyCode, int Shift);
     // The main handler's commands (frontend/commands.cpp).
+    void openlog();          // L
+    void endturnreminder();  // E without Shift
     void nexthero();
     void listpeople(int KeyCode);  // Z heroes, X enemies, C furniture
     void nextenemyhere();

@@ -9,64 +9,42 @@
 #include <string>
 #include <vector>
 
+#include "../harness.h"
 #include "app/backends_windows.h"
-#include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
 #include "platform/win32/win32_outside.h"
-#include "state/game_state.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
+// The stand-ins write what they are told to a record in a folder of the fixture's own; each test's
+// game is a Harness on the real voice and link.
 class GameOnStandins : public ::testing::Test {
 protected:
     void SetUp() override {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        const std::wstring unique = std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
-        folder = std::filesystem::path(temp) / (L"vantrel-game-" + unique);
-        std::filesystem::create_directories(folder);
-        record = folder / L"standins.log";
-        SetEnvironmentVariableW(L"VANTREL_STANDIN_LOG", record.c_str());
+        SetEnvironmentVariableW(L"VANTREL_STANDIN_LOG", record().c_str());
     }
-    void TearDown() override {
-        SetEnvironmentVariableW(L"VANTREL_STANDIN_LOG", nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { SetEnvironmentVariableW(L"VANTREL_STANDIN_LOG", nullptr); }
+    std::filesystem::path record() const { return std::filesystem::path(records.path) / L"standins.log"; }
     Strings lines() const {
-        std::ifstream file(record, std::ios::binary);
+        std::ifstream file(record(), std::ios::binary);
         Strings out;
         for (std::string line; std::getline(file, line);) out.push_back(line);
         return out;
     }
-    // The speech lines of the debug log (the folder has no sounds, so those are missing too).
-    Strings speechfailures() const {
-        std::ifstream file(folder / L"debuglog.txt", std::ios::binary);
+    // The speech lines of a game's debug log.
+    static Strings speechfailures(const Harness& game) {
         Strings out;
-        for (std::string line; std::getline(file, line);)
+        for (const std::string& line : game.logged())
             if (line.rfind("error in sayit", 0) == 0) out.push_back(line);
         return out;
     }
-    std::string path() const {
-        const std::u8string text = folder.u8string();
-        return std::string(text.begin(), text.end());
-    }
-    std::filesystem::path folder, record;
-    Recorder recorder;
-    MemoryWindow window{recorder};
-    MemorySound sound;
+    TempFolder records;
 };
 
-const std::string welcome = "Welcome to Vantrel, version 0.1 testing 3, by Mardle.  Main menu.";
-
 TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReachesItsOwn) {
-    auto voice = makesapivoice();
-    auto jaws = makejawslink();
-    Driver driver(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
-    Game& game = driver.game();
-    game.Form_Load();
+    Harness h(GameSetup{.voice = makesapivoice(), .link = makejawslink()});
+    Game& game = h.open();
     EXPECT_EQ(game.sapiok, 1);
     EXPECT_EQ(game.jawsstate, 1);
     game.speechmode = 3;
@@ -76,19 +54,16 @@ TEST_F(GameOnStandins, StartUpSetsTheRateThenSpeaksTheWelcomeAndEachChannelReach
     // The voice is created once (its second opening keeps it), then JAWS.
     EXPECT_EQ(lines(), (Strings{"Created", "Rate(2)", "Created", "Speak(" + welcome + ", 3)",
                                 "SayString(Jörg's turn., 0)", "Speak(, 3)"}));
-    EXPECT_EQ(speechfailures(), Strings{});
+    EXPECT_EQ(speechfailures(h), Strings{});
 }
 
 TEST_F(GameOnStandins, WithoutVoiceOrJawsTheTitleSpeaksAndNothingIsLogged) {
-    auto voice = makesapivoice(L"Vantrel.MuteVoice");
-    auto jaws = makejawslink(L"Vantrel.NoSuchReader");
-    Driver driver(Platform{&window, voice.get(), jaws.get(), &sound, &recorder}, path(), path());
-    Game& game = driver.game();
-    game.Form_Load();
+    Harness h(GameSetup{.voice = makesapivoice(L"Vantrel.MuteVoice"), .link = makejawslink(L"Vantrel.NoSuchReader")});
+    Game& game = h.open();
     EXPECT_EQ(game.sapiok, 0);
     EXPECT_EQ(game.jawsstate, 0);
-    EXPECT_EQ(window.caption, welcome);
-    EXPECT_EQ(speechfailures(), Strings{});
+    EXPECT_EQ(h.window.caption, welcome);
+    EXPECT_EQ(speechfailures(h), Strings{});
 }
 
 }  // namespace

@@ -34,16 +34,15 @@ class SilentSound : public SoundDevice {
 public:
     bool open() override { return true; }
     bool load(int slot, const std::string&, std::string&) override {
-        if (slot >= 0 && slot < slots) held[slot] = true;
+        if (slot >= 0 && slot < devicesoundslots) held[slot] = true;
         return true;
     }
-    bool loaded(int slot) const override { return slot >= 0 && slot < slots && held[slot]; }
+    bool loaded(int slot) const override { return slot >= 0 && slot < devicesoundslots && held[slot]; }
     void stop(int) override {}
     bool setvolume(int, int, std::string&) override { return true; }
     bool setpan(int, int, std::string&) override { return true; }
     void play(int, bool) override {}
 
 private:
-    static constexpr int slots = 64;
-    bool held[slots] = {};
+    bool held[devicesoundslots] = {};
 };

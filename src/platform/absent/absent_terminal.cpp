@@ -1,7 +1,7 @@
 // Implements the terminal's entry points for a build without the terminal front end.
 #include <iostream>
 
-#include "app/frontends.h"
+#include "platform/linux_parts.h"
 
 namespace {
 int noterminal() {

@@ -1,6 +1,6 @@
 // Implements the window's entry points for a build without the window front end: there is never a
 // display, and asking for the window opens none.
-#include "app/frontends.h"
+#include "platform/linux_parts.h"
 
 bool displayavailable() { return false; }
 

@@ -1,7 +1,9 @@
 // The in-memory window, voice, screen-reader link and sound device.
-// Of Window it implements everything as records (draw calls, the title, dialogs answered from the
-// script, a clock of its own for the timer); of Voice, ScreenReader and SoundDevice, everything as
-// records. Nothing waits and no device is touched.
+// Of Window it implements what every port must give, as records (draw calls, the story box, dialogs
+// answered from the script, a clock of its own for the timer, injected keys), and of the optional
+// parts the title (recorded), whether drawing is seen and the clip (recorded when asked); the rest
+// keep the core's defaults. Of Voice, ScreenReader and SoundDevice, everything as records. Nothing
+// waits and no device is touched.
 #include "platform/memory/memory_platform.h"
 #include "state/utf8path.h"
 

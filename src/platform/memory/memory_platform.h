@@ -47,7 +47,6 @@ public:
     void cliptext(int x1, int y1, int x2, int y2) override;
     void unclip() override;
     void boxshown(Focus box, const TextBox& content) override;
-    void boxhidden(Focus) override {}
     void focuschanged(Focus control) override { focused = control; }
     std::string inputbox(const std::string& prompt, const std::string& title) override;
     void msgbox(const std::string& text, const std::string& title) override;

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/backends_linux.h"
+#include "platform/linux_parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/backends_linux.h"
+#include "platform/linux_parts.h"
 #include "platform/utf8text.h"
 
 namespace {

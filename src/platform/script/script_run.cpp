@@ -40,10 +40,9 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
     MemoryWindow window(recorder);
     window.drawlimit = 0;  // the script's output shows no drawing
     window.drawing = false;
+    // A voice or link left out stays empty: the core's own is never reached.
     MemoryVoice voice;
-    voice.works = !options.novoice;
     MemoryScreenReader screenreader;
-    screenreader.works = !options.noscreenreader;
     MemorySound sound;
     ScriptSource source(input);
 
@@ -65,7 +64,9 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
         }
     };
 
-    Driver driver(Platform{&window, &voice, &screenreader, &sound, &recorder, options.storage}, options);
+    Driver driver(Platform{&window, options.novoice ? nullptr : &voice,
+                           options.noscreenreader ? nullptr : &screenreader, &sound, &recorder, options.storage},
+                  options);
     driver.start();
     output.flush();
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/frontends.h"
+#include "platform/linux_parts.h"
 #include "frontend/driver.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/transcript/transcript_file.h"

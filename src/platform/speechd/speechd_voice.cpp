@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/backends_linux.h"
+#include "platform/linux_parts.h"
 #include "platform/utf8text.h"
 
 namespace {

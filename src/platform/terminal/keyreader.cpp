@@ -25,22 +25,22 @@ std::optional<TermKey> asciikey(unsigned char c) {
         char plain, shifted;
         int code;
     };
-    static constexpr std::array<Punct, 11> punct{{{';', ':', 186},
-                                                  {'=', '+', 187},
-                                                  {',', '<', 188},
-                                                  {'-', '_', 189},
-                                                  {'.', '>', 190},
-                                                  {'/', '?', 191},
-                                                  {'`', '~', 192},
-                                                  {'[', '{', 219},
-                                                  {'\\', '|', 220},
-                                                  {']', '}', 221},
-                                                  {'\'', '"', 222}}};
+    static constexpr std::array<Punct, 11> punct{{{';', ':', keysemicolon},
+                                                  {'=', '+', keyequals},
+                                                  {',', '<', keycomma},
+                                                  {'-', '_', keyminus},
+                                                  {'.', '>', keyperiod},
+                                                  {'/', '?', keyslash},
+                                                  {'`', '~', keygrave},
+                                                  {'[', '{', keyopen},
+                                                  {'\\', '|', keybackslash},
+                                                  {']', '}', keyclose},
+                                                  {'\'', '"', keyapostrophe}}};
     for (const Punct& p : punct) {
         if (c == static_cast<unsigned char>(p.plain)) return key(p.code, 0, text);
         if (c == static_cast<unsigned char>(p.shifted)) return key(p.code, 1, text);
     }
-    if (c == ' ') return key(vk::space, 0, text);
+    if (c == ' ') return key(keyspace, 0, text);
     return std::nullopt;
 }
 
@@ -48,15 +48,15 @@ std::optional<TermKey> asciikey(unsigned char c) {
 TermKey controlkey(unsigned char c) {
     switch (c) {
         case '\r':
-        case '\n': return key(vk::enter, 0);
-        case '\t': return key(vk::tab, 0);
+        case '\n': return key(keyenter, 0);
+        case '\t': return key(keytab, 0);
         case 0x08:
-        case 0x7f: return key(vk::backspace, 0);
-        case 0x00: return key(vk::space, 2);
-        case 0x1c: return key(220, 2);
-        case 0x1d: return key(221, 2);
+        case 0x7f: return key(keybackspace, 0);
+        case 0x00: return key(keyspace, 2);
+        case 0x1c: return key(keybackslash, 2);
+        case 0x1d: return key(keyclose, 2);
         case 0x1e: return key('6', 3);
-        case 0x1f: return key(189, 3);
+        case 0x1f: return key(keyminus, 3);
         default: return key('A' + c - 1, 2);
     }
 }
@@ -66,9 +66,9 @@ int modifiers(long param) {
     if (param < 2) return 0;
     const long bits = param - 1;
     int shift = 0;
-    if (bits & 1) shift |= 1;
-    if (bits & 4) shift |= 2;
-    if (bits & (2 | 32)) shift |= 4;
+    if (bits & 1) shift |= shiftmask;
+    if (bits & 4) shift |= ctrlmask;
+    if (bits & (2 | 32)) shift |= altmask;
     return shift;
 }
 
@@ -94,46 +94,46 @@ void appendutf8(std::string& out, long cp) {
 // shift state of the sequence. Nothing for keys the game has no code for.
 std::optional<TermKey> codepointkey(long cp, int shift) {
     switch (cp) {
-        case 27: return key(vk::escape, shift);
-        case 13: return key(vk::enter, shift);
-        case 9: return key(vk::tab, shift);
+        case 27: return key(keyescape, shift);
+        case 13: return key(keyenter, shift);
+        case 9: return key(keytab, shift);
         case 8:
-        case 127: return key(vk::backspace, shift);
-        case 57414: return key(vk::enter, shift);  // the keypad's Enter
-        case 57409: return key(vk::decimal, shift);
-        case 57410: return key(vk::divide, shift);
-        case 57411: return key(vk::multiply, shift);
-        case 57412: return key(vk::subtract, shift);
-        case 57413: return key(vk::add, shift);
-        case 57417: return key(vk::left, shift);
-        case 57418: return key(vk::right, shift);
-        case 57419: return key(vk::up, shift);
-        case 57420: return key(vk::down, shift);
-        case 57421: return key(vk::pageup, shift);
-        case 57422: return key(vk::pagedown, shift);
-        case 57423: return key(vk::home, shift);
-        case 57424: return key(vk::end, shift);
-        case 57425: return key(vk::insert, shift);
-        case 57426: return key(vk::del, shift);
+        case 127: return key(keybackspace, shift);
+        case 57414: return key(keyenter, shift);  // the keypad's Enter
+        case 57409: return key(keypadperiod, shift);
+        case 57410: return key(keypaddivide, shift);
+        case 57411: return key(keypadmultiply, shift);
+        case 57412: return key(keypadminus, shift);
+        case 57413: return key(keypadplus, shift);
+        case 57417: return key(keyleft, shift);
+        case 57418: return key(keyright, shift);
+        case 57419: return key(keyup, shift);
+        case 57420: return key(keydown, shift);
+        case 57421: return key(keypageup, shift);
+        case 57422: return key(keypagedown, shift);
+        case 57423: return key(keyhome, shift);
+        case 57424: return key(keyend, shift);
+        case 57425: return key(keyinsert, shift);
+        case 57426: return key(keydelete, shift);
         case 57441:
-        case 57447: return key(vk::shiftkey, shift | 1);
+        case 57447: return key(keyshift, shift | 1);
         case 57442:
-        case 57448: return key(vk::control, shift | 2);
+        case 57448: return key(keycontrol, shift | 2);
         case 57443:
-        case 57449: return key(vk::alt, shift | 4);
+        case 57449: return key(keyalt, shift | 4);
         default: break;
     }
-    if (cp >= 57399 && cp <= 57408) return key(vk::numpad0 + static_cast<int>(cp - 57399), shift);
+    if (cp >= 57399 && cp <= 57408) return key(keypad0 + static_cast<int>(cp - 57399), shift);
     const bool typing = (shift & ~1) == 0;
     if (cp > 0x20 && cp < 0x7f) {
         auto base = asciikey(static_cast<unsigned char>(cp));
         if (!base) return std::nullopt;
         base->shift |= shift;
         if (!typing) base->text.clear();
-        else if (shift & 1 && cp >= 'a' && cp <= 'z') base->text = std::string(1, static_cast<char>(cp - 'a' + 'A'));
+        else if (shift & shiftmask && cp >= 'a' && cp <= 'z') base->text = std::string(1, static_cast<char>(cp - 'a' + 'A'));
         return base;
     }
-    if (cp == ' ') return key(vk::space, shift, typing ? " " : "");
+    if (cp == ' ') return key(keyspace, shift, typing ? " " : "");
     if (cp >= 0xA0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
         std::string text;
         if (typing) appendutf8(text, cp);
@@ -169,17 +169,17 @@ std::optional<TermKey> csikey(std::string_view params, char final) {
     const std::vector<long> p = parameters(params);
     const int shift = modifiers(param(p, 1));
     switch (final) {
-        case 'A': return key(vk::up, shift);
-        case 'B': return key(vk::down, shift);
-        case 'C': return key(vk::right, shift);
-        case 'D': return key(vk::left, shift);
-        case 'H': return key(vk::home, shift);
-        case 'F': return key(vk::end, shift);
-        case 'P': return key(vk::f1, shift);
-        case 'Q': return key(vk::f1 + 1, shift);
-        case 'R': return key(vk::f1 + 2, shift);
-        case 'S': return key(vk::f1 + 3, shift);
-        case 'Z': return key(vk::tab, 1);
+        case 'A': return key(keyup, shift);
+        case 'B': return key(keydown, shift);
+        case 'C': return key(keyright, shift);
+        case 'D': return key(keyleft, shift);
+        case 'H': return key(keyhome, shift);
+        case 'F': return key(keyend, shift);
+        case 'P': return key(keyF1, shift);
+        case 'Q': return key(keyF1 + 1, shift);
+        case 'R': return key(keyF1 + 2, shift);
+        case 'S': return key(keyF1 + 3, shift);
+        case 'Z': return key(keytab, 1);
         case 'u': return codepointkey(param(p, 0), shift);
         case '~': break;
         default: return std::nullopt;
@@ -188,43 +188,43 @@ std::optional<TermKey> csikey(std::string_view params, char final) {
     if (n == 27) return codepointkey(param(p, 2), modifiers(param(p, 1)));  // modifyOtherKeys
     switch (n) {
         case 1:
-        case 7: return key(vk::home, shift);
-        case 2: return key(vk::insert, shift);
-        case 3: return key(vk::del, shift);
+        case 7: return key(keyhome, shift);
+        case 2: return key(keyinsert, shift);
+        case 3: return key(keydelete, shift);
         case 4:
-        case 8: return key(vk::end, shift);
-        case 5: return key(vk::pageup, shift);
-        case 6: return key(vk::pagedown, shift);
+        case 8: return key(keyend, shift);
+        case 5: return key(keypageup, shift);
+        case 6: return key(keypagedown, shift);
         default: break;
     }
-    if (n >= 11 && n <= 15) return key(vk::f1 + static_cast<int>(n - 11), shift);
-    if (n >= 17 && n <= 21) return key(vk::f1 + 5 + static_cast<int>(n - 17), shift);
-    if (n == 23 || n == 24) return key(vk::f1 + 10 + static_cast<int>(n - 23), shift);
+    if (n >= 11 && n <= 15) return key(keyF1 + static_cast<int>(n - 11), shift);
+    if (n >= 17 && n <= 21) return key(keyF1 + 5 + static_cast<int>(n - 17), shift);
+    if (n == 23 || n == 24) return key(keyF1 + 10 + static_cast<int>(n - 23), shift);
     return std::nullopt;
 }
 
 // A finished SS3 sequence (ESC O): cursor keys, F1 to F4 and the keypad in application mode.
 std::optional<TermKey> ss3key(char final, int shift) {
     switch (final) {
-        case 'A': return key(vk::up, shift);
-        case 'B': return key(vk::down, shift);
-        case 'C': return key(vk::right, shift);
-        case 'D': return key(vk::left, shift);
-        case 'H': return key(vk::home, shift);
-        case 'F': return key(vk::end, shift);
+        case 'A': return key(keyup, shift);
+        case 'B': return key(keydown, shift);
+        case 'C': return key(keyright, shift);
+        case 'D': return key(keyleft, shift);
+        case 'H': return key(keyhome, shift);
+        case 'F': return key(keyend, shift);
         case 'P':
         case 'Q':
         case 'R':
-        case 'S': return key(vk::f1 + (final - 'P'), shift);
-        case 'M': return key(vk::enter, shift);
-        case 'j': return key(vk::multiply, shift, "*");
-        case 'k': return key(vk::add, shift, "+");
-        case 'm': return key(vk::subtract, shift, "-");
-        case 'n': return key(vk::decimal, shift, ".");
-        case 'o': return key(vk::divide, shift, "/");
+        case 'S': return key(keyF1 + (final - 'P'), shift);
+        case 'M': return key(keyenter, shift);
+        case 'j': return key(keypadmultiply, shift, "*");
+        case 'k': return key(keypadplus, shift, "+");
+        case 'm': return key(keypadminus, shift, "-");
+        case 'n': return key(keypadperiod, shift, ".");
+        case 'o': return key(keypaddivide, shift, "/");
         default: break;
     }
-    if (final >= 'p' && final <= 'y') return key(vk::numpad0 + (final - 'p'), shift, std::string(1, static_cast<char>('0' + final - 'p')));
+    if (final >= 'p' && final <= 'y') return key(keypad0 + (final - 'p'), shift, std::string(1, static_cast<char>('0' + final - 'p')));
     return std::nullopt;
 }
 
@@ -272,7 +272,7 @@ Step readcsi(std::string_view bytes, size_t start, size_t at) {
     if (bytes[at] == '[') {  // the Linux console's F1 to F5: ESC [ [ A to E
         if (at + 1 >= bytes.size()) return unfinished();
         const char f = bytes[at + 1];
-        if (f >= 'A' && f <= 'E') return done(at + 2 - start, key(vk::f1 + (f - 'A'), 0));
+        if (f >= 'A' && f <= 'E') return done(at + 2 - start, key(keyF1 + (f - 'A'), 0));
         return done(at + 2 - start);
     }
     size_t i = at;
@@ -303,19 +303,19 @@ Step readss3(std::string_view bytes, size_t start, size_t at) {
 // One key at `at`, which may begin with Escape.
 Step readone(std::string_view bytes, size_t at, bool settled) {
     if (bytes[at] != 0x1b) return readchar(bytes, at);
-    if (at + 1 >= bytes.size()) return settled ? done(1, key(vk::escape, 0)) : unfinished();
+    if (at + 1 >= bytes.size()) return settled ? done(1, key(keyescape, 0)) : unfinished();
     const char next = bytes[at + 1];
     if (next == '[') return readcsi(bytes, at, at + 2);
     if (next == 'O') {
         if (at + 2 >= bytes.size() && settled) return done(2, key('O', 1 | 4));  // Alt+Shift+O
         return readss3(bytes, at, at + 2);
     }
-    if (next == 0x1b) return done(1, key(vk::escape, 0));  // the second Escape is read on its own
+    if (next == 0x1b) return done(1, key(keyescape, 0));  // the second Escape is read on its own
     // Alt with a character: the terminal sends Escape first.
     Step inner = readchar(bytes, at + 1);
     if (inner.kind == Step::partial) return inner;
     if (inner.found) {
-        inner.found->shift |= 4;
+        inner.found->shift |= altmask;
         inner.found->text.clear();
     }
     return done(inner.length + 1, inner.found);
@@ -342,10 +342,10 @@ KeyRead readkeys(std::string_view bytes, bool settled) {
 
 TermKey standin(const TermKey& pressed) {
     switch (pressed.keycode) {
-        case vk::f1 + 1: return TermKey{vk::enter, 1, {}};
-        case vk::f1 + 2: return TermKey{vk::space, 1, {}};
-        case vk::f1 + 3: return TermKey{vk::escape, 1, {}};
-        case vk::f1 + 4: return TermKey{vk::control, 2, {}};
+        case keyF1 + 1: return TermKey{keyenter, 1, {}};
+        case keyF1 + 2: return TermKey{keyspace, 1, {}};
+        case keyF1 + 3: return TermKey{keyescape, 1, {}};
+        case keyF1 + 4: return TermKey{keycontrol, 2, {}};
         default: return pressed;
     }
 }

@@ -6,13 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Windows virtual-key codes the terminal produces beyond letters, digits and punctuation.
-namespace vk {
-constexpr int backspace = 8, tab = 9, enter = 13, shiftkey = 16, control = 17, alt = 18, escape = 27,
-              space = 32, pageup = 33, pagedown = 34, end = 35, home = 36, left = 37, up = 38, right = 39,
-              down = 40, insert = 45, del = 46, numpad0 = 96, multiply = 106, add = 107, subtract = 109,
-              decimal = 110, divide = 111, f1 = 112;
-}  // namespace vk
+#include "contract/keycodes.h"
 
 // One key press as the game receives it, with the character it types (for the text prompt).
 struct TermKey {

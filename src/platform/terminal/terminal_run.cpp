@@ -1,5 +1,5 @@
 // The terminal's run loop: start-up, then one key at a time until the game ends.
-#include "app/frontends.h"
+#include "platform/linux_parts.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -185,7 +185,7 @@ std::string TerminalWindow::inputbox(const std::string& prompt, const std::strin
             case DialogKey::none:
                 if (events->dialogtyped().size() < before) {
                     write("\b \b");
-                } else if (!key->text.empty() && key->keycode != vk::backspace) {
+                } else if (!key->text.empty() && key->keycode != keybackspace) {
                     events->dialogtext(key->text);
                     if (events->dialogtyped().size() > before) write(printable(key->text, false));
                 }

@@ -35,10 +35,7 @@ public:
     void fillrect(int, int, int, int) override {}
     void line(int, int, int, int) override {}
     void text(int, int, const std::string&) override {}
-    void cliptext(int, int, int, int) override {}
-    void unclip() override {}
     void boxshown(Focus box, const TextBox& content) override;
-    void boxhidden(Focus) override {}
     void focuschanged(Focus) override {}
     std::string inputbox(const std::string& prompt, const std::string& title) override;
     void msgbox(const std::string& text, const std::string& title) override;

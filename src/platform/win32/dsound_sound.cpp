@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/backends_windows.h"
+#include "platform/win32/win32_parts.h"
 #include "platform/win32/com_dispatch.h"
 #include "platform/win32/wave_file.h"
 

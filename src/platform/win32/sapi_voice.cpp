@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/backends_windows.h"
+#include "platform/win32/win32_parts.h"
 #include "platform/win32/com_dispatch.h"
 
 namespace {

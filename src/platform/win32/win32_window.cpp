@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "contract/keycodes.h"
 #include "frontend/driver.h"
 #include "platform/win32/com_dispatch.h"
 #include "platform/win32/win32_outside.h"
@@ -465,15 +466,15 @@ bool Win32Window::handlekey(const MSG& msg) {
         return true;
     }
     int shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
-    if (GetKeyState(VK_MENU) < 0) shift |= 4;
+    if (GetKeyState(VK_SHIFT) < 0) shift |= shiftmask;
+    if (GetKeyState(VK_CONTROL) < 0) shift |= ctrlmask;
+    if (GetKeyState(VK_MENU) < 0) shift |= altmask;
     const bool repeat = down && (msg.lParam & (1L << 30)) != 0;
     events->keyevent(KeyEvent{static_cast<int>(msg.wParam), shift, up, repeat, static_cast<long long>(msg.time)});
     writetops();
     if (ended || closed) return true;
     // Alt+F4 still closes the window, as it closes every window.
-    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (shift & 4)) DispatchMessageW(&msg);
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && (shift & altmask)) DispatchMessageW(&msg);
     markreadingline();
     givefocus();
     return true;
