@@ -1,15 +1,18 @@
-// The game object: every table and field of the game, and the declarations of its operations.
+// The game object: the value types composed, the window's controls, the outside parts, and the
+// operations that need all of them.
 //
 // Index of this header:
-//   1. Records of the mob and item tables
-//   2. The game object's fields: tables, board, campaign, front end, speech, sound, settings
+//   1. The values it composes, each in a header of its own: state/board_state.h (people, furniture,
+//      tiles, size, turn), state/campaign_state.h, state/menu_position.h, state/speech_history.h,
+//      state/sound_rotation.h
+//   2. The fields of its own: the window's controls, settings, folders, the random draws
 //   3. Operations, by the folder that defines them:
-//        state/     tables, numbers, random draws, files
+//        state/     random draws, files
 //        speech/    sayit and the speech channels
 //        sound/     makesound and the sound slots
 //        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
-//        rules/     board queries, fights, options, actions, enemies, end of turn
-//        campaign/  story text, mission set-ups, mission end
+//        rules/     option lists, actions, enemies, end of turn
+//        campaign/  mission set-ups, mission end
 //
 // Everything runs on one thread. Fields keep the names the game has always used for them.
 #pragma once
@@ -24,69 +27,28 @@
 
 #include "contract/platform.h"
 #include "frontend/box_reading.h"
+#include "state/board_state.h"
+#include "state/campaign_state.h"
+#include "state/menu_position.h"
 #include "state/random.h"
 #include "state/rounding.h"
-
-constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
-constexpr int abilityslots = 100;
-constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
-constexpr int historyslots = 1000;
-constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
-constexpr int thirdvigilantemission = 4;  // the Hideout offers the third vigilante from this mission on
-constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
-
-// ---------------------------------------------------------------------------------------------
-// 1. Records
-// ---------------------------------------------------------------------------------------------
-
-// One person of the mob table, a hero or an enemy. Fields in the order the game save writes them.
-struct MobRecord {
-    std::string name;
-    int gender = 0;   // 1 male, 2 female, 3 genderless
-    int aliance = 0;  // 1 heroes, 2 enemies, 0 a roster slot not yet recruited
-    int type = 0;     // 1 hero, 2 brawler, 3 gunman, 4 planner
-    double health = 0;
-    double maxhealth = 0;
-    int a = 0, b = 0;          // column and row
-    int lasta = 0, lastb = 0;  // before the last move
-    std::string action;        // action tags: "[Fight]", "[Loaded]", ...
-    int abilitycount = 0;      // entries 1 to abilitycount are in use
-    std::array<std::string, abilityslots> abilityname{};
-    std::array<int, abilityslots> abilityuses{};
-    std::array<int, abilityslots> abilitysaved{};
-    std::string status;  // status tags: "[Dazed]", "[Netted]", "[Pinned]"
-    double extra = 0;
-    double extramax = 0;
-    double fight = 0;
-    double maxfight = 0;
-    int gun = 0;
-    double extra2 = 0;
-    int engaged = 0;
-    int target = 0;
-    int earned = 0;
-    int struggle = 0;
-    int moved = 0;
-    int acted = 0;
-    int spawntime = 0;  // turn of arrival, 0 present from the start
-    std::string spawn;  // arrival sentence, "$N" standing for the name
-    int upgradepoints = 0;
-};
+#include "state/sound_rotation.h"
+#include "state/speech_history.h"
 
 struct AbilityRow;    // campaign/mission_tables.h
 struct MissionTable;  // campaign/mission_tables.h
 
-// One piece of furniture.
-struct ItemRecord {
-    std::string name;  // "Chair" or "Table"
-    int a = 0, b = 0;
-    double health = 0;
-    double maxhealth = 0;
-};
-
 // Bits of a key's shift state.
 constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 
-class Game : public ControlWatcher {
+// The game composes the values in the order the game has always listed them: the board, the
+// campaign, the front end's position, the speech, the sound; the fields keep their names.
+class Game : public ControlWatcher,
+             public BoardState,
+             public CampaignState,
+             public MenuPosition,
+             public SpeechHistory,
+             public SoundRotation {
 public:
     Game(const Platform& platform, std::string apppath, std::string datapath);
 
@@ -94,39 +56,8 @@ public:
     // 2. Fields
     // -----------------------------------------------------------------------------------------
 
-    // Tables of people and furniture.
-    std::array<MobRecord, tableslots> Mob{};
-    std::array<ItemRecord, tableslots> Item{};
-    int mobcount = 0;
-    int itemcount = 0;
-
-    // The board.
-    int maxa = 0, maxb = 0;
-    std::array<std::array<std::string, boardslots>, boardslots> tiletag{};  // (column, row)
-    int turn = 0;
-
-    // The campaign.
-    int mission = 0;
-    std::string objective;
-    std::string stext;
-    int bonus1 = 1, bonus2 = 1, bonus3 = 1;
-    // The campaign as the test mission found it, put back when that mission ends in any way.
-    bool campaignkept = false;
-    bool alreadyrunning = false;  // another program plays from the data folder: start-up refuses
-    std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
-    int keptmission = 0;
-    int keptselected = 1;
-
-    // The front end's position.
-    int menu = 1;
-    int menupos = 0;
-    int selected = 1;
-    int lookmode = 0;
-    int cursora = 0, cursorb = 0;
-    int looked = 0;
-    std::string listtext;
-    int listcount = 0;
-    int listmob = 0;
+    // Another program plays from the data folder: start-up refuses.
+    bool alreadyrunning = false;
 
     // The window's controls.
     ListBox List1, List2, List3;
@@ -134,25 +65,6 @@ public:
     Button Command1{"End turn"}, Command2{"Do"}, Command3{"Batman"};
     Timer holder;
     Focus focus = Focus::window;
-
-    // Speech.
-    int speechmode = 0;
-    int sapirate = 2;
-    int sapiok = 0;
-    int jawsstate = 0;
-    int sendingkeys = 0;
-    int printrow = 0;
-    std::array<std::string, historyslots> history{};
-    int historypos = 0;
-
-    // Sound.
-    int soundcount = 49;
-    int nextbuffer = 0;
-    int loadtype = 8;
-    // The player's level for every sound, 0 to 10 (full volume), apart from the voice's volume.
-    int soundlevel = 10;
-    // The game-event cues beside the spoken reports (F9), on unless the player turned them off.
-    bool cueson = true;
 
     // Settings and constants.
     std::string version = "0.1 testing 3";
@@ -169,13 +81,7 @@ public:
     // 3. Operations
     // -----------------------------------------------------------------------------------------
 
-    // --- state/tables.cpp: the tables ---
-    int newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
-               int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
-               const std::string& tempspawn);
-    void newitem(const std::string& tempm, int tempa, int tempb, double temph);
-    void useup(int w, const std::string& tempm, int temp);
-    void give(int w, const std::string& tempm, int temp);
+    // --- state/tables.cpp: random draws ---
     double rnd();                // one draw, uniform in [0, 1)
     int rndint(int n);           // a whole number from 1 to n: int(draw * n) + 1
 
@@ -226,7 +132,8 @@ public:
     void hold(double Seconds);
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
     void setfocus(Focus control);
-    // The controls tell the game of each change; it passes them on to the window.
+    // The controls tell the game of each change; it passes them on to the window
+    // (these three in frontend/box_keys.cpp).
     void listchanged(Control control, const ListBox& list, ListChange change) override;
     void textchanged(Control control, const std::string& text) override;
     void boxtextchanged(Control control, const BoxText& text, TextChange change) override;
@@ -454,8 +361,3 @@ private:
     void addenemies(const MissionTable& table);
     void giveabilities(int slot, const std::vector<AbilityRow>& abilities);
 };
-
-// The spoken name of a column: "A" for 1 up to "Z" for 26, empty otherwise.
-std::string saycoords(int z);
-// A number in its shortest decimal form: 4, 1.25, -3.
-std::string numtext(double value);

@@ -28,7 +28,7 @@ Game::Game(const Platform& platform, std::string apppath_, std::string datapath_
         window.textchanged(id, button->caption);
 }
 
-int Game::newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
+int BoardState::newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
                  int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
                  const std::string& tempspawn) {
     // Callers never pass a full table; refusing here keeps slot 99 from being overrun all the same.
@@ -58,7 +58,7 @@ int Game::newmob(const std::string& tempm, const std::string& tempgender, int te
     return z;
 }
 
-void Game::newitem(const std::string& tempm, int tempa, int tempb, double temph) {
+void BoardState::newitem(const std::string& tempm, int tempa, int tempb, double temph) {
     if (itemcount >= tableslots - 1) return;
     itemcount = itemcount + 1;
     ItemRecord& it = Item[itemcount];
@@ -69,27 +69,27 @@ void Game::newitem(const std::string& tempm, int tempa, int tempb, double temph)
     it.health = it.maxhealth;
 }
 
-void Game::useup(int w, const std::string& tempm, int temp) {
-    if (w < 1 || w >= tableslots) return;
-    MobRecord& m = Mob[w];
+void BoardState::useup(int slot, const std::string& ability, int uses) {
+    if (slot < 1 || slot >= tableslots) return;
+    MobRecord& m = Mob[slot];
     for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
-        if (m.abilityname[j] == tempm) m.abilityuses[j] -= temp;  // no lower bound
+        if (m.abilityname[j] == ability) m.abilityuses[j] -= uses;  // no lower bound
     }
 }
 
-void Game::give(int w, const std::string& tempm, int temp) {
-    if (w < 1 || w >= tableslots) return;
-    MobRecord& m = Mob[w];
+void BoardState::give(int slot, const std::string& ability, int uses) {
+    if (slot < 1 || slot >= tableslots) return;
+    MobRecord& m = Mob[slot];
     for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
-        if (m.abilityname[j] == tempm) {
-            m.abilityuses[j] += temp;
+        if (m.abilityname[j] == ability) {
+            m.abilityuses[j] += uses;
             return;
         }
     }
     if (m.abilitycount >= abilityslots - 1) return;
     m.abilitycount = m.abilitycount + 1;
-    m.abilityname[m.abilitycount] = tempm;
-    m.abilityuses[m.abilitycount] = temp;
+    m.abilityname[m.abilitycount] = ability;
+    m.abilityuses[m.abilitycount] = uses;
 }
 
 double Game::rnd() { return random.draw(); }
