@@ -4,6 +4,9 @@
 #include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/hero_actions.h"
+#include "campaign/story.h"
+#include "rules/names.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 namespace {
@@ -70,7 +73,7 @@ bool Game::dosmoke() {
 bool Game::doflip() {
     const int h = selected;
     MobRecord& hero = Mob[h];
-    const int k = finditem(hero.a, hero.b, "Table");
+    const int k = finditem(*this, hero.a, hero.b, "Table");
     if (k < 1 || k >= tableslots) return true;
     Item[k].health = 0;  // a flipped table is cover now, no longer a table to throw
     if (onboardtile(hero.a, hero.b)) tiletag[hero.a][hero.b] += "[Table]";
@@ -123,7 +126,7 @@ bool Game::dothrowtable(const std::string& option) {
     const int h = selected;
     MobRecord& hero = Mob[h];
     const compass::Heading* heading = compass::endingof(option);
-    const int k = finditem(hero.a, hero.b, "Table");
+    const int k = finditem(*this, hero.a, hero.b, "Table");
     if (heading == nullptr || k < 1 || k >= tableslots) return true;
     hero.acted = 1;
     useup(h, "Throw", 1);
@@ -159,7 +162,7 @@ bool Game::dothrowchair(const std::string& option) {
     const int h = selected;
     MobRecord& hero = Mob[h];
     const compass::Heading* heading = compass::endingof(option);
-    const int k = finditem(hero.a, hero.b, "Chair");
+    const int k = finditem(*this, hero.a, hero.b, "Chair");
     if (heading == nullptr || k < 1 || k >= tableslots) return true;
     hero.acted = 1;
     useup(h, "Throw", 1);

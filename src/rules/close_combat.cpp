@@ -1,6 +1,8 @@
 // The close-combat options: Combo, Headbutt, Dust, Kick, Heal, Second wind.
 #include "rules/compass.h"
 #include "rules/hero_actions.h"
+#include "campaign/story.h"
+#include "rules/fight.h"
 #include "state/game_state.h"
 
 bool Game::docombo(const std::string& option) {
@@ -12,14 +14,14 @@ bool Game::docombo(const std::string& option) {
     hero.acted = 1;
     useup(h, "Combo", 1);
     double x = 0, y = 0;
-    calcfight(h, x, y);
+    calcfight(*this, h, x, y);
     x = 2 * x;
     const int d = actions::blows(x, y);
 
     const std::string message = x == 0 && y == 0
                                     ? hero.name + " and " + target.name + " exchange attacks and blocks, then pausing to catch their breath.  "
                                     : hero.name + " unleashes a series of attacks on " + target.name + ".  ";
-    list1additem(message + dealblows(h, t, d, y));
+    list1additem(message + dealblows(*this, h, t, d, y));
     return true;
 }
 

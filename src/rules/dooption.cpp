@@ -3,6 +3,7 @@
 
 #include "speech/channels.h"
 #include "rules/tags.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 using tags::startswith;
@@ -84,7 +85,7 @@ void Game::dooption(std::string templist2) {
     if (!finish) return;
 
     for (int s = 1; s <= mobcount && s < tableslots; s++) {
-        if (Mob[s].health > 0) engagedcheck(s);
+        if (Mob[s].health > 0) engagedcheck(*this, s);
     }
     sayit(List1.item(0));
     drawscreen();

@@ -3,6 +3,9 @@
 #include "state/kinds.h"
 #include "rules/crowds.h"
 #include "rules/tags.h"
+#include "campaign/story.h"
+#include "rules/fight.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -66,7 +69,7 @@ void Game::endturn() {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
-                    report = fightexchange(z);
+                    report = fightexchange(*this, z);
                 }
             }
         }

@@ -2,6 +2,9 @@
 #include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/tags.h"
+#include "campaign/story.h"
+#include "rules/names.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -80,7 +83,7 @@ void Game::enemythrowtable(int t, const std::string& plan) {
     MobRecord& me = Mob[t];
     const int desta = compass::keepcolumn(*this, static_cast<long long>(me.a) + way->da);
     const int destb = compass::keeprow(*this, static_cast<long long>(me.b) + way->db);
-    const int table = finditem(me.a, me.b, "Table");
+    const int table = finditem(*this, me.a, me.b, "Table");
     if (table < 1 || table >= tableslots) return;  // no table here: the plan waits for the next turn
 
     useup(t, "Throw", 1);
@@ -144,7 +147,7 @@ void Game::enemythrowchair(int t, const std::string& plan) {
     MobRecord& me = Mob[t];
     useup(t, "Throw", 1);
     me.action.clear();
-    const int chair = finditem(me.a, me.b, "Chair");
+    const int chair = finditem(*this, me.a, me.b, "Chair");
     std::string report = me.name + " grabs a chair and hurls it " + std::string(way->word) + ".  ";
 
     // The chair flies from the next tile to the board's edge and stops at the first hero in line.

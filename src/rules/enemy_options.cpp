@@ -1,6 +1,7 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
 #include "state/sides.h"
 #include "rules/tags.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 using tags::has;

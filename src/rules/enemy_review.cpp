@@ -3,6 +3,8 @@
 #include "rules/distance.h"
 #include "rules/tags.h"
 #include "state/sides.h"
+#include "campaign/story.h"
+#include "rules/fight.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -60,7 +62,7 @@ void Game::mobcheck() {
     }
 
     const MobRecord& m = Mob[looked];
-    const double bonus = calcfight2(looked);
+    const double bonus = calcfight2(*this, looked);
     const std::string bonustext = bonus > 0 ? " + " + numtext(bonus) : "";
     const std::string words = statuswords(m.status);
     std::string text;

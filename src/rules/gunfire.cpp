@@ -1,6 +1,8 @@
 // Enemy gunfire: the gunman's cycle of reloading, aiming at the target's tile and shooting into it.
 #include "state/sides.h"
 #include "rules/tags.h"
+#include "campaign/story.h"
+#include "rules/names.h"
 #include "state/game_state.h"
 
 using tags::has;

@@ -4,6 +4,8 @@
 #include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/tags.h"
+#include "campaign/story.h"
+#include "rules/names.h"
 #include "state/game_state.h"
 
 using tags::has;

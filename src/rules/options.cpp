@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "rules/tags.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -103,7 +104,7 @@ void Game::list2additem(const std::string& tempm) {
 }
 
 void Game::list1additem(const std::string& tempm) {
-    std::string line = translate(tempm);
+    std::string line = translate(*this, stext, tempm);
     const size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
 

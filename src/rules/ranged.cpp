@@ -1,6 +1,7 @@
 // The ranged and holding options: Blast, Bolas, Net, Pin, Grapnel.
 #include "state/kinds.h"
 #include "rules/hero_actions.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 
 bool Game::doblast(const std::string& option) {

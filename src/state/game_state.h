@@ -220,21 +220,6 @@ public:
     void saytile(int tempa, int tempb);
     void drawscreen();
 
-    // --- rules/board.cpp: board queries ---
-    double menhere(int shiftz, int tempa, int tempb, int tempaliance, const std::string& tempreason);
-    int itemshere(int shiftz, int tempa, int tempb);
-    int finditem(int tempa, int tempb, const std::string& tempm);
-    void engagedcheck(int temp);
-
-    // --- rules/fight.cpp ---
-    void calcfight(int z, double& temp3, double& temp5);
-    double calcfight2(int z);
-    // The exchange of blows between z and its target; returns the report for the message log.
-    std::string fightexchange(int z);
-    // The outcome of d blows between z and t (t's value e2): damage, lost points, knock-outs, the
-    // earned point of a hero; returns the sentences that follow the exchange's opening.
-    std::string dealblows(int z, int t, int d, double e2);
-
     // --- rules/options.cpp: option lists and the message log ---
     void listoptions(int w = 0);
     void list2additem(const std::string& tempm);
@@ -247,13 +232,6 @@ public:
     void dotarget(const std::string& option);
     void dodive(const std::string& option);
     void dohook(const std::string& option);
-
-    // --- rules/names.cpp: several names in one sentence ---
-    // The k-th name found is written into a message followed by namemarker(k); joinnames then turns
-    // the markers of n names into ", ", " and " and the singular or plural ending.
-    static std::string namemarker(int k);
-    static std::string joinnames(std::string message, int n, const std::string& singular,
-                                 const std::string& plural);
 
     // --- rules/close_combat.cpp, rules/ranged.cpp, rules/area.cpp: the other families of dooption ---
     // Each acts for the hero `selected` on the option text (its direction appended where it has
@@ -305,12 +283,6 @@ public:
 
     // --- rules/endturn.cpp ---
     void endturn();
-
-    // --- campaign/story.cpp ---
-    std::string translate(std::string text);
-    static std::string heorshe(int gender);
-    static std::string himorher(int gender);
-    static std::string hisorher(int gender);
 
     // --- campaign/missions.cpp, campaign/mission_end.cpp ---
     void mission0();
