@@ -27,6 +27,7 @@
 
 #include "contract/platform.h"
 #include "frontend/box_reading.h"
+#include "rules/narrator.h"
 #include "state/board_state.h"
 #include "state/campaign_state.h"
 #include "state/menu_position.h"
@@ -44,6 +45,7 @@ constexpr int shiftmask = 1, ctrlmask = 2, altmask = 4;
 // The game composes the values in the order the game has always listed them: the board, the
 // campaign, the front end's position, the speech, the sound; the fields keep their names.
 class Game : public ControlWatcher,
+             public Narrator,
              public BoardState,
              public CampaignState,
              public MenuPosition,
@@ -115,7 +117,7 @@ public:
     // --- sound/cues.cpp ---
     // A game event's cue, panned by the board's column where it happens (0: no place, centred), in a
     // slot of its own beside the rotation. The rules tell of their events through this call alone.
-    void cue(const std::string& name, int column = 0);
+    void cue(const std::string& name, int column = 0) override;
     // The health of every slot, and the hit and knock-out cues of those who lost some since.
     std::array<double, tableslots> healths() const;
     void cuewounds(const std::array<double, tableslots>& before);
@@ -129,7 +131,7 @@ public:
     void Command3_Click();
     void showselected();  // the hero button names the selected hero
     void holder_Timer();
-    void hold(double Seconds);
+    void hold(double Seconds) override;
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
     void setfocus(Focus control);
     // The controls tell the game of each change; it passes them on to the window
@@ -225,34 +227,11 @@ public:
     void list2additem(const std::string& tempm);
     void list1additem(const std::string& tempm);
 
-    // --- rules/dooption.cpp: the outline; rules/movement.cpp: Move, Dive, Hook, Target, Don't target ---
-    void dooption(std::string templist2);
-    void domove(const std::string& option);
-    void dostopfighting();
-    void dotarget(const std::string& option);
-    void dodive(const std::string& option);
-    void dohook(const std::string& option);
-
-    // --- rules/close_combat.cpp, rules/ranged.cpp, rules/area.cpp: the other families of dooption ---
-    // Each acts for the hero `selected` on the option text (its direction appended where it has
-    // one); false leaves dooption at once, without its finish.
-    bool docombo(const std::string& option);
-    bool doheal(const std::string& option);
-    bool dosecondwind();
-    bool doshield();
-    bool dograpnel(const std::string& option);
-    bool doflip();
-    bool doblast(const std::string& option);
-    bool dobolas(const std::string& option);
-    bool donet(const std::string& option);
-    bool dopin(const std::string& option);
-    bool dosmoke();
-    bool doheadbutt(const std::string& option);
-    bool dothrowperson(const std::string& option);
-    bool dothrowtable(const std::string& option);
-    bool dokick(const std::string& option);
-    bool dodust(const std::string& option);
-    bool dothrowchair(const std::string& option);
+    // --- rules/dooption.cpp: the direction, the board's edge, the rows of rules/action_table.h ---
+    void dooption(std::string option);
+    // What the rules tell (rules/options.cpp): a log line through list1additem, a sentence through sayit.
+    void log(const std::string& line) override;
+    void say(const std::string& text) override;
 
     // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
     void mobcheck();
