@@ -42,9 +42,9 @@ void Game::endcheck() {
     }
 }
 
-void Game::closingstory(int tempmission, const std::string& victoryword) {
+void Game::closingstory(int missionnumber, const std::string& victoryword) {
     storylabel.text.clear();
-    for (const std::string& paragraph : closingparagraphs(tempmission))
+    for (const std::string& paragraph : closingparagraphs(missionnumber))
         storylabel.text += translate(*this, stext, paragraph) + "\r\n\r\n";
     showbox(storylabel, true);
     sayit(victoryword);

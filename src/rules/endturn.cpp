@@ -16,21 +16,21 @@ void Game::endturn() {
     auto living = [this](int z) { return Mob[z].health > 0; };
     auto validslot = [](int s) { return s >= 1 && s < tableslots; };
 
-    // 1, 2. A fresh log for the new turn.
+    // A fresh log for the new turn.
     listtext.clear();
     listcount = 0;
     List1.clear();
     turn = turn + 1;
 
-    // 3. The lowest living hero acts first in the new turn.
+    // The lowest living hero acts first in the new turn.
     for (int z = mobcount; z >= 1; z--)
         if (living(z) && Mob[z].aliance == sideheroes) selected = z;
     showselected();
 
-    // 4.
+    // The log opens with the turn's number.
     list1additem("-End of turn number " + numtext(turn) + ".");
 
-    // 5. Target upkeep.
+    // Target upkeep.
     for (int z = 1; z <= mobcount; z++) Mob[z].struggle = 1;
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z) || Mob[z].aliance != sideenemies) continue;
@@ -39,7 +39,7 @@ void Game::endturn() {
         if (Mob[z].target == 0) pickatarget(z);
     }
 
-    // 6. Planned deeds, before anyone shoots or fights.
+    // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
             const auto before = healths();
@@ -47,7 +47,7 @@ void Game::endturn() {
             cuewounds(before);
         }
 
-    // 7. Standing actions: shooting, aiming, reloading, fighting.
+    // Standing actions: shooting, aiming, reloading, fighting.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
         const auto before = healths();
@@ -77,7 +77,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 8. Second wind for those who did not fight.
+    // Second wind for those who did not fight.
     for (int z = 1; z <= mobcount; z++) {
         MobRecord& m = Mob[z];
         if (living(z) && m.struggle == 1 && m.status.empty() && m.fight < m.maxfight) {
@@ -86,7 +86,7 @@ void Game::endturn() {
         }
     }
 
-    // 9. Movement, planning and dizziness.
+    // Movement, planning and dizziness.
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
@@ -102,7 +102,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 10. Nets and knives, nets first, only for those who did not fight.
+    // Nets and knives, nets first, only for those who did not fight.
     for (int z = 1; z <= mobcount; z++) {
         MobRecord& m = Mob[z];
         if (!living(z) || m.struggle != 1) continue;
@@ -123,7 +123,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 11. Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
+    // Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
     // before it as this step left them and the rest as they were: the holders are kept so.
     crowds::Holders holders(Mob, mobcount);
     for (int z = 1; z <= mobcount; z++) {
@@ -149,7 +149,7 @@ void Game::endturn() {
         holders.count(m, 1);
     }
 
-    // 12. Smoke thins by one layer.
+    // Smoke thins by one layer.
     bool cleared = false;
     for (int a = 1; a <= maxa && a < boardslots; a++)
         for (int b = 1; b <= maxb && b < boardslots; b++) {
@@ -160,7 +160,7 @@ void Game::endturn() {
         }
     if (cleared) list1additem("Smoke has cleared.  ");
 
-    // 13. The whole turn at once, then the log box for reading it again.
+    // The whole turn at once, then the log box for reading it again.
     sayit(listtext);
     cue("report");
     showbox(Summarylabel, true);

@@ -28,9 +28,9 @@ bool throwplan(const std::string& plan, const std::string& name, std::string_vie
 
 }  // namespace
 
-void Game::doenemyoption(int t, const std::string& templist2) {
+void Game::doenemyoption(int t, const std::string& chosen) {
     if (t < 1 || t >= tableslots) return;
-    const std::string plan = templist2;  // the caller may pass the action that the deeds empty
+    const std::string plan = chosen;  // the caller may pass the action that the deeds empty
     if (startswith(plan, "[Throw ")) enemythrowperson(t, plan);
     if (startswith(plan, "[Throw table ")) enemythrowtable(t, plan);
     if (plan == "[Kick West]" || plan == "[Kick East]" || plan == "[Kick North]" || plan == "[Kick South]")

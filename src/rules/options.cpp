@@ -9,16 +9,16 @@ void Game::listoptions(int w) {
     for (const std::string& option : heroptions(*this, w)) list2additem(option);
 }
 
-void Game::list2additem(const std::string& tempm) {
+void Game::list2additem(const std::string& option) {
     if (listmob == 0) {
-        List2.additem(tempm);
+        List2.additem(option);
     } else {
-        enemyoption(tempm);
+        enemyoption(option);
     }
 }
 
-void Game::list1additem(const std::string& tempm) {
-    std::string line = translate(*this, stext, tempm);
+void Game::list1additem(const std::string& text) {
+    std::string line = translate(*this, stext, text);
     const size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
 

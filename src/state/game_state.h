@@ -92,11 +92,11 @@ public:
     void readprogress();  // start-up: only when the file exists and holds three numbers
     void savesoundsettings();  // sound.ini: the sound level and whether the cues are on
     void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
-    void savegame(const std::string& tempm);
+    void savegame(const std::string& file);
     // The campaign kept after a purchase or a recruit: game.sav as a won mission writes it, without
     // the saved sound; says only a failure. Nothing while the test mission has the roster lent.
     void savechanges();
-    void loadgame(const std::string& tempm);
+    void loadgame(const std::string& file);
     void debuglog(const std::string& line);
     // Puts a whole file in place of the old one, or leaves the old one untouched.
     bool replacefile(const std::string& path, const std::string& content);
@@ -224,8 +224,8 @@ public:
 
     // --- rules/options.cpp: option lists and the message log ---
     void listoptions(int w = 0);
-    void list2additem(const std::string& tempm);
-    void list1additem(const std::string& tempm);
+    void list2additem(const std::string& option);
+    void list1additem(const std::string& text);
 
     // --- rules/dooption.cpp: the direction, the board's edge, the rows of rules/action_table.h ---
     void dooption(std::string option);
@@ -237,9 +237,9 @@ public:
     void mobcheck();
     void pickatarget(int slot);
     void listenemyoptions(int t);
-    void doenemyoption(int t, const std::string& templist2);
+    void doenemyoption(int t, const std::string& plan);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
-    void enemyoption(const std::string& tempm);
+    void enemyoption(const std::string& option);
     // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
     std::string gunaim(int z);      // rules/gunfire.cpp: "[Loaded]" becomes a shoot tag at the target
     std::string gunreload(int z);   // "[Reload]" becomes "[Loaded]", perhaps with a side step
@@ -258,7 +258,7 @@ public:
     void mission1end();
     void mission2end();
     // Fills the story box with a mission's closing paragraphs, shows it and says the victory word.
-    void closingstory(int tempmission, const std::string& victoryword);
+    void closingstory(int missionnumber, const std::string& victoryword);
 
     // --- rules/endturn.cpp ---
     void endturn();
