@@ -6,6 +6,7 @@
 #include "campaign/story.h"
 #include "rules/fight.h"
 #include "rules/board_queries.h"
+#include "rules/gunfire.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -57,11 +58,11 @@ void Game::endturn() {
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
-                report = gunshoot(z);
+                report = gunshoot(*this, *this, random, z);
             } else if (has(m.action, "[Loaded]")) {
-                report = gunaim(z);
+                report = gunaim(*this, *this, z);
             } else if (has(m.action, "[Reload]")) {
-                report = gunreload(z);
+                report = gunreload(*this, random, z);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
                 if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {

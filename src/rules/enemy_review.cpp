@@ -5,6 +5,7 @@
 #include "state/sides.h"
 #include "campaign/story.h"
 #include "rules/fight.h"
+#include "rules/gunfire.h"
 #include "state/game_state.h"
 
 using tags::has;

@@ -241,18 +241,11 @@ public:
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
     void enemyoption(const std::string& option);
     // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
-    std::string gunaim(int z);      // rules/gunfire.cpp: "[Loaded]" becomes a shoot tag at the target
-    std::string gunreload(int z);   // "[Reload]" becomes "[Loaded]", perhaps with a side step
-    std::string gunshoot(int z);    // the shoot tag is fired and becomes "[Reload]"
     std::string enemyapproach(int z);  // rules/enemy_planning.cpp: step toward the target, plan, engage
     void enemythrowperson(int t, const std::string& plan);  // rules/enemy_deeds.cpp
     void enemythrowtable(int t, const std::string& plan);
     void enemykick(int t, const std::string& plan);
     void enemythrowchair(int t, const std::string& plan);
-    // The tags on a tile; a tile outside the table reads as bare.
-    const std::string& enemytiletag(int tempa, int tempb) const;
-    // The aimed tile of a shoot tag "[Shoot,column,row]" in an action; false when there is none.
-    static bool readshoottag(const std::string& action, int& column, int& row);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();

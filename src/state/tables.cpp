@@ -94,7 +94,7 @@ void BoardState::give(int slot, const std::string& ability, int uses) {
 
 double Game::rnd() { return random.draw(); }
 
-int Game::rndint(int n) { return static_cast<int>(rnd() * n) + 1; }
+int Game::rndint(int n) { return random.whole(n); }
 
 std::string saycoords(int z) {
     if (z < 1 || z > 26) return "";
