@@ -7,6 +7,7 @@
 #include "rules/fight.h"
 #include "rules/board_queries.h"
 #include "rules/gunfire.h"
+#include "rules/enemy_deeds.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -44,7 +45,7 @@ void Game::endturn() {
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
             const auto before = healths();
-            doenemyoption(z, Mob[z].action);
+            doenemyoption(*this, *this, z, Mob[z].action);
             cuewounds(before);
         }
 

@@ -237,15 +237,10 @@ public:
     void mobcheck();
     void pickatarget(int slot);
     void listenemyoptions(int t);
-    void doenemyoption(int t, const std::string& plan);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
     void enemyoption(const std::string& option);
     // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
     std::string enemyapproach(int z);  // rules/enemy_planning.cpp: step toward the target, plan, engage
-    void enemythrowperson(int t, const std::string& plan);  // rules/enemy_deeds.cpp
-    void enemythrowtable(int t, const std::string& plan);
-    void enemykick(int t, const std::string& plan);
-    void enemythrowchair(int t, const std::string& plan);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();
