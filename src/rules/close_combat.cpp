@@ -115,7 +115,8 @@ bool doheal(const Deed& deed) {
     if (t == 0) return true;
     MobRecord& hero = board.Mob[h];
     MobRecord& patient = board.Mob[t];
-    const double amount = std::min(patient.maxhealth - patient.health, 10.0);
+    constexpr double mostahealgives = 10;
+    const double amount = std::min(patient.maxhealth - patient.health, mostahealgives);
     if (!(amount > 0)) return false;  // nothing to heal: nothing happens at all
     hero.acted = 1;
     deed.spend();

@@ -21,9 +21,12 @@ const compass::Heading* plandirection(const std::string& plan) {
 
 // True when the plan is "[Throw " + name + " " + word + "]", compared in place.
 bool throwplan(const std::string& plan, const std::string& name, std::string_view word) {
+    constexpr std::string_view open = "[Throw ";
     const std::string_view p = plan;
-    return p.size() == 9 + name.size() + word.size() && p.substr(0, 7) == "[Throw " && p.substr(7, name.size()) == name &&
-           p[7 + name.size()] == ' ' && p.substr(8 + name.size(), word.size()) == word && p.back() == ']';
+    const size_t blank = open.size() + name.size();
+    return p.size() == blank + 1 + word.size() + 1 && p.substr(0, open.size()) == open &&
+           p.substr(open.size(), name.size()) == name && p[blank] == ' ' && p.substr(blank + 1, word.size()) == word &&
+           p.back() == ']';
 }
 
 void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::string& plan) {

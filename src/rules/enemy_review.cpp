@@ -13,7 +13,7 @@ using tags::has;
 void Game::pickatarget(int slot) {
     if (slot < 1 || slot >= tableslots) return;
     int best = 0;
-    double bestdistance = 999;
+    double bestdistance = 999;  // farther than any two tiles of a board can be
     for (int z = 1; z <= mobcount; z++) {
         if (Mob[z].health <= 0 || Mob[z].aliance != sideheroes) continue;
         const double distance = straightline(Mob[slot], Mob[z]);

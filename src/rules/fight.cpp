@@ -25,7 +25,8 @@ double crowds::fightvalue(const MobRecord& x, double c) {
         v = x.fight * 1.75;
     else if (c >= 5)
         v = x.fight * 2;
-    return roundhalfeven(v * 100) / 100;
+    constexpr double hundredths = 100;  // fighting values are kept to two decimals
+    return roundhalfeven(v * hundredths) / hundredths;
 }
 
 void calcfight(const BoardState& board, int fighter, double& fightervalue, double& targetvalue) {

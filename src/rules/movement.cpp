@@ -50,8 +50,9 @@ bool dostopfighting(const Deed& deed) {
     BoardState& board = deed.board;
     MobRecord& hero = board.Mob[deed.hero];
     hero.target = 0;
-    for (size_t at = hero.action.find("[Fight]"); at != std::string::npos; at = hero.action.find("[Fight]")) {
-        hero.action.erase(at, 7);
+    const std::string fight = "[Fight]";
+    for (size_t at = hero.action.find(fight); at != std::string::npos; at = hero.action.find(fight)) {
+        hero.action.erase(at, fight.size());
     }
     deed.narrator.log(hero.name + " holds back from proactively engaging in hand to hand combat.  ");
     return true;
