@@ -9,6 +9,7 @@
 #include "rules/gunfire.h"
 #include "rules/enemy_deeds.h"
 #include "state/game_state.h"
+#include "rules/targeting.h"
 
 using tags::has;
 using tags::removeone;
@@ -38,7 +39,7 @@ void Game::endturn() {
         if (!living(z) || Mob[z].aliance != sideenemies) continue;
         const int t = Mob[z].target;
         if (t > 0 && (!validslot(t) || Mob[t].health <= 0)) Mob[z].target = 0;
-        if (Mob[z].target == 0) pickatarget(z);
+        if (Mob[z].target == 0) pickatarget(*this, random, z);
     }
 
     // Planned deeds, before anyone shoots or fights.

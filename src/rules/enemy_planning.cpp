@@ -3,13 +3,14 @@
 #include "rules/tags.h"
 #include "rules/gunfire.h"
 #include "state/game_state.h"
+#include "rules/targeting.h"
 
 using tags::has;
 
 std::string Game::enemyapproach(int z) {
     MobRecord& m = Mob[z];
     std::string report;
-    if (m.target == 0) pickatarget(z);
+    if (m.target == 0) pickatarget(*this, random, z);
     const int t = m.target >= 1 && m.target < tableslots ? m.target : 0;
 
     if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(*this, m.a, m.b), "[Smoke]") && t != 0) {

@@ -235,7 +235,6 @@ public:
 
     // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
     void mobcheck();
-    void pickatarget(int slot);
     void listenemyoptions(int t);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
     void enemyoption(const std::string& option);
