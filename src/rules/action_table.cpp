@@ -175,6 +175,12 @@ bool matches(const HeroAction& row, const std::string& option) {
     return false;
 }
 
+const HeroAction* offeredby(const std::string& option) {
+    for (const HeroAction& row : rows)
+        if (row.match == Match::direction ? option == row.word : matches(row, option)) return &row;
+    return nullptr;
+}
+
 std::vector<std::string> heroptions(const BoardState& board, int hero) {
     Options options;
     if (hero < 1 || hero >= tableslots) return options;

@@ -54,6 +54,10 @@ std::span<const HeroAction> heroactions();
 // True when the option text (with its direction, if any) is one of the row's.
 bool matches(const HeroAction& row, const std::string& option);
 
+// The first row that acts on an option as the list shows it (before its direction is chosen);
+// nullptr when none does.
+const HeroAction* offeredby(const std::string& option);
+
 // The options of the hero `hero`, in the order the list shows them: the first rows, the options of
 // the hero's abilities in the order the hero holds them, the last rows.
 std::vector<std::string> heroptions(const BoardState& board, int hero);
