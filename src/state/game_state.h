@@ -7,7 +7,7 @@
 //      state/sound_rotation.h
 //   2. The fields of its own: the window's controls, settings, folders, the random draws
 //   3. Operations, by the folder that defines them:
-//        state/     random draws, files
+//        state/     construction, random draws, files (the tables' own operations: board_state.cpp)
 //        speech/    sayit and the speech channels
 //        sound/     makesound and the sound slots
 //        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
