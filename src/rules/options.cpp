@@ -3,10 +3,10 @@
 #include "campaign/story.h"
 #include "state/game_state.h"
 
-void Game::listoptions(int w) {
-    if (w == 0) w = selected;
+void Game::listoptions(int person) {
+    if (person == 0) person = selected;
     List2.clear();
-    for (const std::string& option : heroptions(*this, w)) list2additem(option);
+    for (const std::string& option : heroptions(*this, person)) list2additem(option);
 }
 
 void Game::list2additem(const std::string& option) {

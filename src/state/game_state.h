@@ -108,10 +108,10 @@ public:
     void settitle(const std::string& text);  // also where a title-reading screen reader looks
 
     // --- sound/sound.cpp ---
-    void makesound(const std::string& tempm, double tempv, double tempp, double temploop, int bufferindex);
+    void makesound(const std::string& path, double volume, double pan, double loop, int bufferindex);
     void setsound(int slot, std::string& path);
-    void setvol(int z, double& w);
-    void setpan(int z, double& w);
+    void setvol(int slot, double& volume);  // comes back rounded to two decimals
+    void setpan(int slot, double& pan);  // comes back rounded to two decimals
     // The usual call: full volume, centred, once, the next slot of the rotation.
     void playsound(const std::string& path) { makesound(apppath + path, 0, 0, 0, -1); }
     // --- sound/cues.cpp ---
@@ -201,7 +201,8 @@ public:
 
     // --- frontend/menus.cpp ---
     void menus(int KeyCode, int Shift);
-    void cycleme(int KeyCode, int Shift, int temp, int flock);
+    // Moves menupos in a menu of `entries` entries; `stopatends` 0 wraps around, 1 stops at the ends.
+    void cycleme(int KeyCode, int Shift, int entries, int stopatends);
     int menuentries() const;  // the number of entries of the open menu
     void menuend(bool last);  // Home and End: the first or the last entry
     void mainmenu(int KeyCode, int Shift);
@@ -219,11 +220,11 @@ public:
     void startusout();
 
     // --- frontend/saytile.cpp, frontend/drawscreen.cpp ---
-    void saytile(int tempa, int tempb);
+    void saytile(int column, int row);
     void drawscreen();
 
     // --- rules/options.cpp: option lists and the message log ---
-    void listoptions(int w = 0);
+    void listoptions(int person = 0);  // 0: the selected hero
     void list2additem(const std::string& option);
     void list1additem(const std::string& text);
 
@@ -235,11 +236,11 @@ public:
 
     // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
     void mobcheck();
-    void listenemyoptions(int t);
+    void listenemyoptions(int enemy);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
     void enemyoption(const std::string& option);
     // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
-    std::string enemyapproach(int z);  // rules/enemy_planning.cpp: step toward the target, plan, engage
+    std::string enemyapproach(int enemy);  // rules/enemy_planning.cpp: step toward the target, plan, engage
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();
