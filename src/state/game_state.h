@@ -234,13 +234,15 @@ public:
     void log(const std::string& line) override;
     void say(const std::string& text) override;
 
-    // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
-    void mobcheck();
+    // --- the enemies that need the window's lists (targeting, gunfire and deeds are free functions
+    //     of rules/targeting.h, rules/gunfire.h, rules/enemy_deeds.h) ---
+    void mobcheck();  // rules/enemy_review.cpp: the enemy review key, spoken
+    // rules/enemy_options.cpp: a planner's plan list in List3, from its hero options.
     void listenemyoptions(int enemy);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
     void enemyoption(const std::string& option);
-    // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
-    std::string enemyapproach(int enemy);  // rules/enemy_planning.cpp: step toward the target, plan, engage
+    // rules/enemy_planning.cpp: a step toward the target, a plan, engaging; returns the step's report.
+    std::string enemyapproach(int enemy);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();
