@@ -12,7 +12,7 @@ using tags::startswith;
 
 namespace {
 
-using Options = std::vector<std::string>;
+using Options = OptionSink;
 
 // Tile steps, no diagonals; counted wide, so that no place in memory can overflow it.
 long long distance(const MobRecord& x, const MobRecord& y) {
@@ -27,17 +27,25 @@ bool opponent(const BoardState& board, int hero, int m) {
     return board.Mob[m].health > 0 && board.Mob[m].aliance != board.Mob[hero].aliance;
 }
 
+// "word name", made in one piece: the list is made again after every action and every enemy's plan.
+std::string named(std::string_view word, const std::string& name) {
+    std::string option;
+    option.reserve(word.size() + 1 + name.size());
+    option.append(word).append(1, ' ').append(name);
+    return option;
+}
+
 // The option "word name" for every person in slot order that `qualifies`.
 template <typename Qualifies>
 void everyone(const BoardState& board, std::string_view word, Options& options, Qualifies qualifies) {
     for (int m = 1; m <= lastslot(board); m++)
-        if (qualifies(board.Mob[m], m)) options.push_back(std::string(word) + " " + board.Mob[m].name);
+        if (qualifies(board.Mob[m], m)) options.add(named(word, board.Mob[m].name));
 }
 
 // The word alone, for the abilities that name nobody.
 template <const std::string_view& word>
 void itself(const BoardState&, int, Options& options) {
-    options.emplace_back(word);
+    options.add(std::string(word));
 }
 
 // The opponents on the hero's tile.
@@ -65,7 +73,7 @@ constexpr std::string_view move = "Move", stopfighting = "Don't target anyone", 
 
 void offermove(const BoardState& board, int hero, Options& options) {
     const MobRecord& me = board.Mob[hero];
-    if (me.engaged == 0 && me.moved == 0) options.emplace_back(move);
+    if (me.engaged == 0 && me.moved == 0) options.add(std::string(move));
 }
 
 // An opponent on the tile, unless the hero already fights one that has no deed of its own.
@@ -78,7 +86,7 @@ void offertarget(const BoardState& board, int hero, Options& options) {
 
 void offerstopfighting(const BoardState& board, int hero, Options& options) {
     const MobRecord& me = board.Mob[hero];
-    if (me.target != 0 && has(me.action, "[Fight]")) options.emplace_back(stopfighting);
+    if (me.target != 0 && has(me.action, "[Fight]")) options.add(std::string(stopfighting));
 }
 
 void offerheal(const BoardState& board, int hero, Options& options) {
@@ -111,8 +119,8 @@ void offerfurniture(const BoardState& board, int hero, Options& options) {
     for (int i = 1; i <= board.itemcount && i < tableslots; i++) {
         const ItemRecord& it = board.Item[i];
         if (it.health <= 0 || it.a != me.a || it.b != me.b) continue;
-        if (it.name == "Chair") options.emplace_back(throwchair);
-        if (it.name == "Table") options.emplace_back(throwtable);
+        if (it.name == "Chair") options.add(std::string(throwchair));
+        if (it.name == "Table") options.add(std::string(throwtable));
     }
 }
 
@@ -122,7 +130,7 @@ void offerflip(const BoardState& board, int hero, Options& options) {
     for (int i = 1; i <= board.itemcount && i < tableslots; i++) {
         const ItemRecord& it = board.Item[i];
         if (it.health > 0 && it.a == me.a && it.b == me.b && it.name == "Table" && me.acted == 0)
-            options.emplace_back(flip);
+            options.add(std::string(flip));
     }
 }
 
@@ -155,6 +163,32 @@ constexpr HeroAction rows[] = {
 
 constexpr int lastbeforeabilities = 3, afterabilities = 4;
 
+// The rows with an offer in the order the list shows them, found once: the list is made again after
+// every action and for every planner's plan.
+struct Listing {
+    std::vector<const HeroAction*> before, after;
+    std::vector<std::pair<std::string_view, std::vector<const HeroAction*>>> byability;  // table order
+};
+
+const Listing& listing() {
+    static const Listing built = [] {
+        Listing l;
+        for (int place = 1; place <= lastbeforeabilities; place++)
+            for (const HeroAction& row : rows)
+                if (row.listed == place && row.offer != nullptr) l.before.push_back(&row);
+        for (const HeroAction& row : rows) {
+            if (row.listed == afterabilities && row.offer != nullptr) l.after.push_back(&row);
+            if (row.listed != 0 || row.offer == nullptr) continue;
+            auto own = std::find_if(l.byability.begin(), l.byability.end(),
+                                    [&](const auto& entry) { return entry.first == row.ability; });
+            if (own == l.byability.end()) own = l.byability.insert(own, {row.ability, {}});
+            own->second.push_back(&row);
+        }
+        return l;
+    }();
+    return built;
+}
+
 }  // namespace
 
 std::string Deed::prefix() const { return std::string(row.word) + " "; }
@@ -164,15 +198,14 @@ void Deed::spend() const { board.useup(hero, std::string(row.ability), 1); }
 std::span<const HeroAction> heroactions() { return rows; }
 
 bool matches(const HeroAction& row, const std::string& option) {
-    const std::string word(row.word);
-    switch (row.match) {
-        case Match::whole: return option == word;
-        case Match::name: return startswith(option, word + " ");
-        case Match::direction:
-            return std::any_of(std::begin(compass::headings), std::end(compass::headings),
-                               [&](const compass::Heading& h) { return option == word + " " + std::string(h.word); });
-    }
-    return false;
+    const std::string_view text = option, word = row.word;
+    if (row.match == Match::whole) return text == word;
+    // The word and a blank, then a name (any text) or a direction word.
+    if (text.size() < word.size() + 1 || !startswith(text, word) || text[word.size()] != ' ') return false;
+    if (row.match == Match::name) return true;
+    const std::string_view rest = text.substr(word.size() + 1);
+    return std::any_of(std::begin(compass::headings), std::end(compass::headings),
+                       [&](const compass::Heading& h) { return rest == h.word; });
 }
 
 const HeroAction* offeredby(const std::string& option) {
@@ -181,24 +214,30 @@ const HeroAction* offeredby(const std::string& option) {
     return nullptr;
 }
 
-std::vector<std::string> heroptions(const BoardState& board, int hero) {
-    Options options;
-    if (hero < 1 || hero >= tableslots) return options;
+void heroptions(const BoardState& board, int hero, OptionSink& options) {
+    if (hero < 1 || hero >= tableslots) return;
     const MobRecord& me = board.Mob[hero];
-    if (has(me.status, "[Dazed]")) return options;
-    auto listed = [&](int place) {
-        for (const HeroAction& row : rows)
-            if (row.listed == place && row.offer != nullptr) row.offer(board, hero, options);
-    };
-    for (int place = 1; place <= lastbeforeabilities; place++) listed(place);
+    if (has(me.status, "[Dazed]")) return;
+    const Listing& l = listing();
+    for (const HeroAction* row : l.before) row->offer(board, hero, options);
     for (int j = 1; j <= me.abilitycount && j < abilityslots && me.acted == 0; j++) {
         if (me.abilityuses[j] <= 0) continue;
-        for (const HeroAction& row : rows)
-            if (row.listed == 0 && row.ability == me.abilityname[j] && row.offer != nullptr)
-                row.offer(board, hero, options);
+        for (const auto& [ability, ownrows] : l.byability)
+            if (ability == me.abilityname[j]) {
+                for (const HeroAction* row : ownrows) row->offer(board, hero, options);
+                break;
+            }
     }
-    listed(afterabilities);
-    return options;
+    for (const HeroAction* row : l.after) row->offer(board, hero, options);
+}
+
+std::vector<std::string> heroptions(const BoardState& board, int hero) {
+    struct Gathered : OptionSink {
+        std::vector<std::string> all;
+        void add(std::string option) override { all.push_back(std::move(option)); }
+    } gathered;
+    heroptions(board, hero, gathered);
+    return std::move(gathered.all);
 }
 
 bool perform(BoardState& board, Narrator& narrator, int hero, const std::string& option) {

@@ -12,6 +12,15 @@
 
 struct HeroAction;
 
+// Where the offers put the options, one by one, in the order of the list.
+class OptionSink {
+public:
+    virtual void add(std::string option) = 0;
+
+protected:
+    ~OptionSink() = default;
+};
+
 // One carrying out of an action: the board, who tells of it, the acting hero, the chosen option
 // (its direction appended where it has one) and the action's row.
 struct Deed {
@@ -41,7 +50,7 @@ struct HeroAction {
     // options, in that order, 4 after them; 0 for the rows of an ability.
     int listed;
     // Adds the options the row offers to the hero `hero` now; nullptr: another row offers them.
-    void (*offer)(const BoardState& board, int hero, std::vector<std::string>& options);
+    void (*offer)(const BoardState& board, int hero, OptionSink& options);
     // Carries the option out; false leaves dooption at once, without its finish.
     bool (*effect)(const Deed& deed);
     bool asksdirection;  // dooption asks for the direction before the effect
@@ -60,6 +69,7 @@ const HeroAction* offeredby(const std::string& option);
 
 // The options of the hero `hero`, in the order the list shows them: the first rows, the options of
 // the hero's abilities in the order the hero holds them, the last rows.
+void heroptions(const BoardState& board, int hero, OptionSink& options);
 std::vector<std::string> heroptions(const BoardState& board, int hero);
 
 // Every row that matches the option acts on it in turn, while each lets the next go on; false when

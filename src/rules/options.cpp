@@ -6,7 +6,12 @@
 void Game::listoptions(int person) {
     if (person == 0) person = selected;
     List2.clear();
-    for (const std::string& option : heroptions(*this, person)) list2additem(option);
+    struct ToList : OptionSink {
+        Game& game;
+        explicit ToList(Game& g) : game(g) {}
+        void add(std::string option) override { game.list2additem(option); }
+    } tolist(*this);
+    heroptions(*this, person, tolist);
 }
 
 void Game::list2additem(const std::string& option) {
