@@ -93,3 +93,33 @@ TEST(HeroActions, an_action_spends_its_row_ability_and_tells_through_the_narrato
     ASSERT_EQ(told.lines.size(), 1u);
     EXPECT_EQ(told.lines[0], "Ann flings a bolas at Vicky, binding and tying around him and making it hard for him to fight.  ");
 }
+
+TEST(HeroActions, an_option_as_listed_is_found_by_the_row_that_offers_it) {
+    struct Case {
+        const char* option;
+        const char* word;  // nullptr: no row
+        const char* ability;
+    };
+    const Case cases[] = {
+        {"Move", "Move", ""},
+        {"Throw chair", "Throw", "Throw"},
+        {"Throw table", "Throw", "Throw"},
+        {"Throw Tony", "Throw", "Throw"},
+        {"Net Tony", "Net", "Net"},
+        {"Smoke bombs", "Smoke bombs", "Smoke bombs"},
+        {"Target Tony", "Target", ""},
+        {"Flip table", "Flip table", ""},
+        {"Move North", nullptr, ""},
+        {"Netting", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const HeroAction* row = offeredby(c.option);
+        if (c.word == nullptr) {
+            EXPECT_EQ(row, nullptr) << c.option;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << c.option;
+        EXPECT_EQ(row->word, c.word) << c.option;
+        EXPECT_EQ(row->ability, c.ability) << c.option;
+    }
+}
