@@ -137,31 +137,30 @@ void offerflip(const BoardState& board, int hero, Options& options) {
 // In the order dooption tries them: an option that begins "Throw " goes to the person thrown first,
 // then to the furniture.
 constexpr HeroAction rows[] = {
-    {move, Match::direction, "", 1, offermove, domove, true, true},
-    {stopfighting, Match::whole, "", 3, offerstopfighting, dostopfighting, false, false},
-    {combo, Match::name, combo, 0, ontile<combo>, docombo, false, false},
-    {heal, Match::name, heal, 0, offerheal, doheal, false, false},
-    {secondwind, Match::whole, secondwind, 0, itself<secondwind>, dosecondwind, false, false},
-    {shield, Match::whole, shield, 0, itself<shield>, doshield, false, false},
-    {grapnel, Match::name, grapnel, 0, offergrapnel, dograpnel, false, false},
-    {flip, Match::whole, "", 4, offerflip, doflip, false, false},
-    {blast, Match::name, blast, 0, within<blast, 2>, doblast, false, false},
-    {bolas, Match::name, bolas, 0, within<bolas, 2>, dobolas, false, false},
-    {net, Match::name, net, 0, within<net, 3>, donet, false, false},
-    {pin, Match::name, pin, 0, offerpin, dopin, false, false},
-    {smoke, Match::whole, smoke, 0, itself<smoke>, dosmoke, false, false},
-    {headbutt, Match::name, headbutt, 0, offerheadbutt, doheadbutt, false, false},
-    {thrw, Match::name, thrw, 0, ontile<thrw>, dothrowperson, true, false},
-    {throwtable, Match::direction, thrw, 0, offerfurniture, dothrowtable, true, false},
-    {kick, Match::name, kick, 0, within<kick, 1>, dokick, false, false},
-    {target, Match::name, "", 2, offertarget, dotarget, false, false},
-    {dust, Match::name, dust, 0, ontile<dust>, dodust, false, false},
-    {dive, Match::direction, dive, 0, itself<dive>, dodive, true, true},
-    {hook, Match::direction, hook, 0, itself<hook>, dohook, true, true},
-    {throwchair, Match::direction, thrw, 0, nullptr, dothrowchair, true, false},  // offered with the tables
+    {move, Match::direction, "", Listed::first, offermove, domove, Direction::onboard},
+    {stopfighting, Match::whole, "", Listed::third, offerstopfighting, dostopfighting, Direction::none},
+    {combo, Match::name, combo, Listed::byability, ontile<combo>, docombo, Direction::none},
+    {heal, Match::name, heal, Listed::byability, offerheal, doheal, Direction::none},
+    {secondwind, Match::whole, secondwind, Listed::byability, itself<secondwind>, dosecondwind, Direction::none},
+    {shield, Match::whole, shield, Listed::byability, itself<shield>, doshield, Direction::none},
+    {grapnel, Match::name, grapnel, Listed::byability, offergrapnel, dograpnel, Direction::none},
+    {flip, Match::whole, "", Listed::last, offerflip, doflip, Direction::none},
+    {blast, Match::name, blast, Listed::byability, within<blast, 2>, doblast, Direction::none},
+    {bolas, Match::name, bolas, Listed::byability, within<bolas, 2>, dobolas, Direction::none},
+    {net, Match::name, net, Listed::byability, within<net, 3>, donet, Direction::none},
+    {pin, Match::name, pin, Listed::byability, offerpin, dopin, Direction::none},
+    {smoke, Match::whole, smoke, Listed::byability, itself<smoke>, dosmoke, Direction::none},
+    {headbutt, Match::name, headbutt, Listed::byability, offerheadbutt, doheadbutt, Direction::none},
+    {thrw, Match::name, thrw, Listed::byability, ontile<thrw>, dothrowperson, Direction::asked},
+    {throwtable, Match::direction, thrw, Listed::byability, offerfurniture, dothrowtable, Direction::asked},
+    {kick, Match::name, kick, Listed::byability, within<kick, 1>, dokick, Direction::none},
+    {target, Match::name, "", Listed::second, offertarget, dotarget, Direction::none},
+    {dust, Match::name, dust, Listed::byability, ontile<dust>, dodust, Direction::none},
+    {dive, Match::direction, dive, Listed::byability, itself<dive>, dodive, Direction::onboard},
+    {hook, Match::direction, hook, Listed::byability, itself<hook>, dohook, Direction::onboard},
+    {throwchair, Match::direction, thrw, Listed::byability, nullptr, dothrowchair, Direction::asked},  // offered with the tables
 };
 
-constexpr int lastbeforeabilities = 3, afterabilities = 4;
 
 // The rows with an offer in the order the list shows them, found once: the list is made again after
 // every action and for every planner's plan.
@@ -173,12 +172,12 @@ struct Listing {
 const Listing& listing() {
     static const Listing built = [] {
         Listing l;
-        for (int place = 1; place <= lastbeforeabilities; place++)
+        for (const Listed place : {Listed::first, Listed::second, Listed::third})
             for (const HeroAction& row : rows)
                 if (row.listed == place && row.offer != nullptr) l.before.push_back(&row);
         for (const HeroAction& row : rows) {
-            if (row.listed == afterabilities && row.offer != nullptr) l.after.push_back(&row);
-            if (row.listed != 0 || row.offer == nullptr) continue;
+            if (row.listed == Listed::last && row.offer != nullptr) l.after.push_back(&row);
+            if (row.listed != Listed::byability || row.offer == nullptr) continue;
             auto own = std::find_if(l.byability.begin(), l.byability.end(),
                                     [&](const auto& entry) { return entry.first == row.ability; });
             if (own == l.byability.end()) own = l.byability.insert(own, {row.ability, {}});

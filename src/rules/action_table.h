@@ -42,19 +42,27 @@ enum class Match {
     direction,  // the word, a blank and a direction: "Move North"
 };
 
+// Where the option list shows a row: with the options of its ability, in the order the hero holds
+// the abilities, or, for a row no ability offers, in one of the places before them or after them.
+enum class Listed { byability, first, second, third, last };
+
+// What dooption does about a direction before the effect.
+enum class Direction {
+    none,     // the option needs none
+    asked,    // asked for; a throw beyond the edge lands back on the board
+    onboard,  // asked for; a step beyond the board's edge is refused
+};
+
 struct HeroAction {
     std::string_view word;
     Match match;
     std::string_view ability;  // the ability that offers it and whose use it spends; "" none
-    // Where the option list shows a row that no ability offers: 1 to 3 before the abilities'
-    // options, in that order, 4 after them; 0 for the rows of an ability.
-    int listed;
+    Listed listed;
     // Adds the options the row offers to the hero `hero` now; nullptr: another row offers them.
     void (*offer)(const BoardState& board, int hero, OptionSink& options);
     // Carries the option out; false leaves dooption at once, without its finish.
     bool (*effect)(const Deed& deed);
-    bool asksdirection;  // dooption asks for the direction before the effect
-    bool staysonboard;   // a direction beyond the board's edge is refused
+    Direction direction;
 };
 
 // The rows in the fixed order dooption tries them; more than one may act on the same option.

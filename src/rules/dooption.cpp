@@ -22,12 +22,12 @@ std::string directionword(std::string answer) {
 }
 
 bool asksdirection(const HeroAction& row, const std::string& option) {
-    return row.asksdirection && (row.match == Match::direction ? option == row.word : matches(row, option));
+    return row.direction != Direction::none && (row.match == Match::direction ? option == row.word : matches(row, option));
 }
 
 // The step the option names would take the hero beyond the board's edge.
 bool beyondedge(const HeroAction& row, const std::string& option, const MobRecord& hero, const BoardState& board) {
-    if (!row.staysonboard) return false;
+    if (row.direction != Direction::onboard) return false;
     for (const compass::Heading& h : compass::headings) {
         if (option != std::string(row.word) + " " + std::string(h.word)) continue;
         if ((h.db < 0 && hero.b <= 1) || (h.db > 0 && hero.b >= board.maxb) || (h.da > 0 && hero.a >= board.maxa) ||
