@@ -2,11 +2,12 @@
 #include <vector>
 
 #include "action_cases.h"
+#include "rules/action_table.h"
 
 namespace {
 
-auto option(bool (Game::*family)(const std::string&), const std::string& text) {
-    return [family, text](Game& g) { return (g.*family)(text); };
+auto option(bool (*family)(const Deed&), const std::string& text) {
+    return [family, text](Game& g) { return act(g, g, g.selected, text, family); };
 }
 
 const ActionCase shield[] = {
@@ -18,7 +19,7 @@ const ActionCase shield[] = {
          b.hero("Kara", 3, 3, 25, 5, 2);
          b.g.Mob[1].action = "[Fight]";
      },
-     [](Game& g) { return g.doshield(); }, "Batman raises his shield to cover himself and his allies.  ",
+     option(doshield, "Shield"), "Batman raises his shield to cover himself and his allies.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].action, "[Fight][Shield]");
          EXPECT_EQ(b.g.Mob[2].action, "[Shield]");
@@ -30,13 +31,13 @@ const ActionCase shield[] = {
          b.hero("Kara", 1, 1, 25, 5, 2);
          b.hero("Robin", 5, 5);
      },
-     [](Game& g) { return g.doshield(); }, "Kara raises her shield to cover herself and an ally.  ", nullptr},
+     option(doshield, "Shield"), "Kara raises her shield to cover herself and an ally.  ", nullptr},
     {"alone_on_his_side_he_takes_cover", "Shield",
      [](Board& b) {
          b.hero("Batman", 1, 1);
          b.hero("Robin", 5, 5, 0);  // knocked out
      },
-     [](Game& g) { return g.doshield(); }, "Batman raises his shield for cover.  ",
+     option(doshield, "Shield"), "Batman raises his shield for cover.  ",
      [](Board& b) { EXPECT_EQ(b.g.Mob[2].action, ""); }},
 };
 ACTION_TABLE(Shield, shield);
@@ -55,7 +56,7 @@ const ActionCase smoke[] = {
          b.enemy("Moe", 4, 3);
          b.g.Mob[5].action = "[Loaded]";
      },
-     [](Game& g) { return g.dosmoke(); },
+     option(dosmoke, "Smoke bombs"),
      "Batman throws down a handful of smoke bombs, engulfing the area around him.  Vicky and Tony are gasping in the "
      "smoke.  ",
      [](Board& b) {
@@ -81,7 +82,7 @@ const ActionCase smoke[] = {
          b.enemy("Tony", 3, 3);
          b.g.tiletag[3][3] = "[Table]";
      },
-     [](Game& g) { return g.dosmoke(); },
+     option(dosmoke, "Smoke bombs"),
      "Batman throws down a handful of smoke bombs, engulfing the area around him.  Tony is gasping in the smoke.  ",
      [](Board& b) { EXPECT_EQ(b.g.tiletag[3][3], "[Table][Smoke][Smoke][Smoke][Smoke]"); }},
     {"nobody_near", "Smoke bombs",
@@ -89,7 +90,7 @@ const ActionCase smoke[] = {
          b.hero("Kara", 3, 3, 25, 5, 2);
          b.enemy("Tony", 5, 5);
      },
-     [](Game& g) { return g.dosmoke(); },
+     option(dosmoke, "Smoke bombs"),
      "Kara throws down a handful of smoke bombs, engulfing the area around her.  ", nullptr},
 };
 ACTION_TABLE(Smoke, smoke);
@@ -101,7 +102,7 @@ const ActionCase flip[] = {
          b.item("Chair", 2, 2);
          b.item("Table", 2, 2);
      },
-     [](Game& g) { return g.doflip(); }, "",
+     option(doflip, "Flip table"), "",
      [](Board& b) {
          EXPECT_EQ(b.g.Item[2].health, 0);
          EXPECT_EQ(b.g.Item[1].health, 1);
@@ -118,7 +119,7 @@ const ActionCase throwperson[] = {
          b.g.Mob[2].action = "[Fight]";
          b.g.Mob[2].target = 1;
      },
-     option(&Game::dothrowperson, "Throw Tony North"),
+     option(dothrowperson, "Throw Tony North"),
      "Batman hurls Tony North.  Tony was knocked over as Tony came crashing down.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].a, 3);
@@ -139,7 +140,7 @@ const ActionCase throwperson[] = {
          b.enemy("Joe", 3, 2);
          b.g.Mob[5].action = "[Loaded]";
      },
-     option(&Game::dothrowperson, "Throw Tony East"),
+     option(dothrowperson, "Throw Tony East"),
      "Batman hurls Tony East.  Moe and Joe were knocked over as Tony came crashing down.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].a, 3);
@@ -155,7 +156,7 @@ const ActionCase throwperson[] = {
          b.hero("Batman", 2, 2);
          b.enemy("Tony", 2, 2);
      },
-     option(&Game::dothrowperson, "Throw Tony West"), "Batman hurls Tony West.  ",
+     option(dothrowperson, "Throw Tony West"), "Batman hurls Tony West.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].a, 1);
          EXPECT_EQ(b.g.Mob[2].b, 2);
@@ -165,7 +166,7 @@ const ActionCase throwperson[] = {
          b.hero("Batman", 2, 2);
          b.enemy("Tony", 2, 2);
      },
-     option(&Game::dothrowperson, "Throw Nobody North"), "",
+     option(dothrowperson, "Throw Nobody North"), "",
      [](Board& b) { EXPECT_EQ(b.g.Mob[2].b, 2); }, false},
 };
 ACTION_TABLE(ThrowPerson, throwperson);
@@ -180,7 +181,7 @@ const ActionCase throwtable[] = {
          b.g.Mob[3].status = "[Netted]";
          b.hero("Robin", 3, 2);
      },
-     option(&Game::dothrowtable, "Throw table East"),
+     option(dothrowtable, "Throw table East"),
      "Batman lifts and throws a table East.  Punk and Thug were knocked over by the incoming table, suffering 6 "
      "damage.  Punk was knocked unconscious.  ",
      [](Board& b) {
@@ -199,7 +200,7 @@ const ActionCase throwtable[] = {
          b.hero("Batman", 2, 2);
          b.item("Table", 2, 2, 1);
      },
-     option(&Game::dothrowtable, "Throw table North"),
+     option(dothrowtable, "Throw table North"),
      "Batman lifts and throws a table North.  The table has splintered into scraps of wood.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Item[1].b, 1);
@@ -212,7 +213,7 @@ const ActionCase throwtable[] = {
          b.enemy("Punk", 1, 3, 6);
          b.enemy("Thug", 1, 3, 2);
      },
-     option(&Game::dothrowtable, "Throw table West"),
+     option(dothrowtable, "Throw table West"),
      "Batman lifts and throws a table West.  Punk and Thug were knocked over by the incoming table, suffering 6 "
      "damage.  Punk and Thug were knocked unconscious.  The table has splintered into scraps of wood.  ",
      [](Board& b) {
@@ -232,7 +233,7 @@ const ActionCase throwchair[] = {
          b.hero("Robin", 3, 2);
          b.g.Mob[3].action = "[Fight]";
      },
-     option(&Game::dothrowchair, "Throw chair West"),
+     option(dothrowchair, "Throw chair West"),
      "Batman grabs a chair and hurls it West.  Tony was hit by it and suffered 4 damage.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[3].health, 12);
@@ -251,7 +252,7 @@ const ActionCase throwchair[] = {
          b.enemy("Tony", 4, 2);
          b.enemy("Moe", 3, 1);
      },
-     option(&Game::dothrowchair, "Throw chair North"), "Batman grabs a chair and hurls it North.  ",
+     option(dothrowchair, "Throw chair North"), "Batman grabs a chair and hurls it North.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Item[1].a, 4);
          EXPECT_EQ(b.g.Item[1].b, 2);
@@ -264,7 +265,7 @@ const ActionCase throwchair[] = {
          b.item("Chair", 2, 1, 1);
          b.enemy("Tony", 2, 5, 4);
      },
-     option(&Game::dothrowchair, "Throw chair South"),
+     option(dothrowchair, "Throw chair South"),
      "Batman grabs a chair and hurls it South.  Tony was hit by it and suffered 4 damage.  Tony was knocked "
      "unconscious by the impact.  ",
      [](Board& b) {

@@ -1,6 +1,7 @@
 // Board queries: counting and weighing people on a tile, furniture, and who is held in a fight.
 #include "board_helpers.h"
 #include "harness.h"
+#include "rules/board_queries.h"
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -23,8 +24,8 @@ TEST_F(BoardTest, fighting_weight_of_each_status) {
                                            {"[Netted][Pinned][Dazed]", 0}}) {
         emptyboard(g, 5, 5);
         person(g, "X", 2, 3, 3, c.status);
-        EXPECT_DOUBLE_EQ(g.menhere(1, 3, 3, 2, "fight"), c.weight) << c.status;
-        EXPECT_EQ(g.menhere(1, 3, 3, 2, ""), 1) << c.status;
+        EXPECT_DOUBLE_EQ(menhere(g, 1, 3, 3, 2, "fight"), c.weight) << c.status;
+        EXPECT_EQ(menhere(g, 1, 3, 3, 2, ""), 1) << c.status;
     }
 }
 
@@ -35,13 +36,13 @@ TEST_F(BoardTest, menhere_counts_the_living_of_a_side_from_a_slot_upward) {
     person(g, "Down", 2, 2, 2, "", 0);
     person(g, "Half", 2, 2, 2, "", 0.5);
     person(g, "Away", 2, 3, 2);
-    EXPECT_EQ(g.menhere(1, 2, 2, -1, ""), 4);
-    EXPECT_EQ(g.menhere(1, 2, 2, 1, ""), 1);
-    EXPECT_EQ(g.menhere(1, 2, 2, 2, ""), 3);
-    EXPECT_DOUBLE_EQ(g.menhere(1, 2, 2, 2, "fight"), 2.9);
-    EXPECT_EQ(g.menhere(3, 2, 2, -1, ""), 2);
-    EXPECT_EQ(g.menhere(7, 2, 2, -1, ""), 0);
-    EXPECT_EQ(g.menhere(1, 4, 4, -1, ""), 0);
+    EXPECT_EQ(menhere(g, 1, 2, 2, -1, ""), 4);
+    EXPECT_EQ(menhere(g, 1, 2, 2, 1, ""), 1);
+    EXPECT_EQ(menhere(g, 1, 2, 2, 2, ""), 3);
+    EXPECT_DOUBLE_EQ(menhere(g, 1, 2, 2, 2, "fight"), 2.9);
+    EXPECT_EQ(menhere(g, 3, 2, 2, -1, ""), 2);
+    EXPECT_EQ(menhere(g, 7, 2, 2, -1, ""), 0);
+    EXPECT_EQ(menhere(g, 1, 4, 4, -1, ""), 0);
 }
 
 TEST_F(BoardTest, itemshere_and_finditem_see_intact_furniture_only_and_the_highest_slot) {
@@ -50,13 +51,13 @@ TEST_F(BoardTest, itemshere_and_finditem_see_intact_furniture_only_and_the_highe
     item(g, "Chair", 2, 2, 0);
     item(g, "Table", 2, 2);
     item(g, "Chair", 3, 2);
-    EXPECT_EQ(g.itemshere(1, 2, 2), 3);
-    EXPECT_EQ(g.itemshere(3, 2, 2), 1);
-    EXPECT_EQ(g.itemshere(9, 2, 2), 0);
-    EXPECT_EQ(g.finditem(2, 2, "Chair"), 2);
-    EXPECT_EQ(g.finditem(2, 2, "Table"), 4);
-    EXPECT_EQ(g.finditem(2, 2, "chair"), 0);
-    EXPECT_EQ(g.finditem(4, 4, "Chair"), 0);
+    EXPECT_EQ(itemshere(g, 1, 2, 2), 3);
+    EXPECT_EQ(itemshere(g, 3, 2, 2), 1);
+    EXPECT_EQ(itemshere(g, 9, 2, 2), 0);
+    EXPECT_EQ(finditem(g, 2, 2, "Chair"), 2);
+    EXPECT_EQ(finditem(g, 2, 2, "Table"), 4);
+    EXPECT_EQ(finditem(g, 2, 2, "chair"), 0);
+    EXPECT_EQ(finditem(g, 4, 4, "Chair"), 0);
 }
 
 TEST_F(BoardTest, engagedcheck_needs_a_fighting_opponent_without_status_on_the_tile) {
@@ -80,7 +81,7 @@ TEST_F(BoardTest, engagedcheck_needs_a_fighting_opponent_without_status_on_the_t
         const int other = person(g, "Other", c.aliance, c.a, 2, c.status, c.health);
         g.Mob[other].action = c.action;
         g.Mob[other].fight = c.fight;
-        g.engagedcheck(hero);
+        engagedcheck(g, hero);
         EXPECT_EQ(g.Mob[hero].engaged, c.engaged) << c.action << c.status << c.fight << c.health << c.a << c.aliance;
     }
 }

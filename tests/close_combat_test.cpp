@@ -2,11 +2,12 @@
 #include <vector>
 
 #include "action_cases.h"
+#include "rules/action_table.h"
 
 namespace {
 
-auto option(bool (Game::*family)(const std::string&), const std::string& text) {
-    return [family, text](Game& g) { return (g.*family)(text); };
+auto option(bool (*family)(const Deed&), const std::string& text) {
+    return [family, text](Game& g) { return act(g, g, g.selected, text, family); };
 }
 
 // Batman (slot 1) and Tony (slot 2) on one tile, with the given fighting skills.
@@ -18,7 +19,7 @@ auto facing(double herofight, double tonyfight, double tonyhealth = 16) {
 }
 
 const ActionCase combo[] = {
-    {"x_3_against_5_doubles_to_6_and_deals_4", "Combo", facing(3, 5), option(&Game::docombo, "Combo Tony"),
+    {"x_3_against_5_doubles_to_6_and_deals_4", "Combo", facing(3, 5), option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Tony loses 4 health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].health, 12);
@@ -27,7 +28,7 @@ const ActionCase combo[] = {
          EXPECT_EQ(b.g.Mob[1].target, 2);
          EXPECT_EQ(b.g.Mob[1].struggle + b.g.Mob[2].struggle, 0);
      }},
-    {"x_1_against_3_costs_the_hero_4_health", "Combo", facing(1, 3), option(&Game::docombo, "Combo Tony"),
+    {"x_1_against_3_costs_the_hero_4_health", "Combo", facing(1, 3), option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Batman loses 4 health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].health, 21);
@@ -36,7 +37,7 @@ const ActionCase combo[] = {
          EXPECT_EQ(b.g.Mob[2].health, 16);
      }},
     {"x_1_2_against_2_35_deals_nothing_and_costs_a_point", "Combo", facing(1.2, 2.35),
-     option(&Game::docombo, "Combo Tony"), "Batman unleashes a series of attacks on Tony.    No damage is dealt.  ",
+     option(docombo, "Combo Tony"), "Batman unleashes a series of attacks on Tony.    No damage is dealt.  ",
      [](Board& b) {
          EXPECT_NEAR(b.g.Mob[1].fight, 0.2, 1e-9);
          EXPECT_EQ(b.g.Mob[2].health, 16);
@@ -47,7 +48,7 @@ const ActionCase combo[] = {
          facing(4, 2, 10)(b);
          b.g.Mob[1].action = "[Fight]";
      },
-     option(&Game::docombo, "Combo Tony"),
+     option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Tony loses 24 health and falls to the floor unconscious.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].health, -14);
@@ -55,20 +56,20 @@ const ActionCase combo[] = {
          EXPECT_EQ(b.g.Mob[1].action, "");
          EXPECT_EQ(b.g.Mob[1].earned, 1);
      }},
-    {"a_combo_leaving_exactly_0_health_knocks_out", "Combo", facing(3, 5, 4), option(&Game::docombo, "Combo Tony"),
+    {"a_combo_leaving_exactly_0_health_knocks_out", "Combo", facing(3, 5, 4), option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Tony loses 4 health and falls to the floor unconscious.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].health, 0);
          EXPECT_EQ(b.g.Mob[1].target, 0);
          EXPECT_EQ(b.g.Mob[1].earned, 1);
      }},
-    {"a_hero_below_one_point_who_wins_is_left_at_0", "Combo", facing(0.5, 0), option(&Game::docombo, "Combo Tony"),
+    {"a_hero_below_one_point_who_wins_is_left_at_0", "Combo", facing(0.5, 0), option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Tony loses 4 health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].fight, 0);
          EXPECT_EQ(b.g.Mob[2].health, 12);
      }},
-    {"a_target_below_one_point_who_wins_is_left_at_0", "Combo", facing(0, 0.5), option(&Game::docombo, "Combo Tony"),
+    {"a_target_below_one_point_who_wins_is_left_at_0", "Combo", facing(0, 0.5), option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Batman loses 2 health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].fight, 0);
@@ -81,7 +82,7 @@ const ActionCase combo[] = {
          b.g.Mob[2].target = 1;
          b.g.Mob[2].action = "[Fight]";
      },
-     option(&Game::docombo, "Combo Tony"),
+     option(docombo, "Combo Tony"),
      "Batman unleashes a series of attacks on Tony.    Batman loses 12 health and falls to the floor unconscious.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].health, -9);
@@ -90,7 +91,7 @@ const ActionCase combo[] = {
          EXPECT_EQ(b.g.Mob[2].fight, 2);
          EXPECT_EQ(b.g.Mob[1].earned, 0);
      }},
-    {"both_at_nothing_catch_their_breath", "Combo", facing(0, 0), option(&Game::docombo, "Combo Tony"),
+    {"both_at_nothing_catch_their_breath", "Combo", facing(0, 0), option(docombo, "Combo Tony"),
      "Batman and Tony exchange attacks and blocks, then pausing to catch their breath.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].struggle + b.g.Mob[2].struggle, 2);
@@ -102,7 +103,7 @@ const ActionCase combo[] = {
          b.enemy("Tony", 4, 4, 16, 5);
          b.enemy("Tony", 2, 2, 16, 5);
      },
-     option(&Game::docombo, "Combo Tony"), "Batman unleashes a series of attacks on Tony.    Tony loses 4 health.  ",
+     option(docombo, "Combo Tony"), "Batman unleashes a series of attacks on Tony.    Tony loses 4 health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].target, 3);
          EXPECT_EQ(b.g.Mob[3].health, 12);
@@ -118,7 +119,7 @@ const ActionCase headbutt[] = {
          b.g.Mob[1].fight = 2;  // the damage is the full skill, not what is left of it
          b.enemy("Tony", 2, 2, 7, 4);
      },
-     option(&Game::doheadbutt, "Headbutt Tony"),
+     option(doheadbutt, "Headbutt Tony"),
      "Batman headbutts Tony dealing 7 damage but also taking 2 damage.  Tony drops to the floor unconscious.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].health, 1);
@@ -131,7 +132,7 @@ const ActionCase headbutt[] = {
          facing(7, 4)(b);
          b.g.Mob[2].status = "[Netted]";
      },
-     option(&Game::doheadbutt, "Headbutt Tony"), "Batman headbutts Tony dealing 7 damage but also taking 2 damage.  ",
+     option(doheadbutt, "Headbutt Tony"), "Batman headbutts Tony dealing 7 damage but also taking 2 damage.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].health, 23);
          EXPECT_EQ(b.g.Mob[2].health, 9);
@@ -143,7 +144,7 @@ ACTION_TABLE(Headbutt, headbutt);
 
 const ActionCase dust[] = {
     {"dust_leaves_2_fighting_points_at_0_and_a_hero_at_full_gains_nothing", "Dust", facing(5, 2),
-     option(&Game::dodust, "Dust Tony"), "Batman blasts a puff of sand into Tony's eyes, distracting him during the fight.  ",
+     option(dodust, "Dust Tony"), "Batman blasts a puff of sand into Tony's eyes, distracting him during the fight.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].fight, 0);
          EXPECT_EQ(b.g.Mob[1].fight, 5);
@@ -156,7 +157,7 @@ const ActionCase dust[] = {
          b.g.Mob[1].fight = 3;
          b.enemy("Vicky", 2, 2, 16, 6, 2);
      },
-     option(&Game::dodust, "Dust Vicky"),
+     option(dodust, "Dust Vicky"),
      "Batman blasts a puff of sand into Vicky's eyes, distracting her during the fight.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].fight, 3);
@@ -173,7 +174,7 @@ const ActionCase kick[] = {
          b.g.Mob[2].action = "[Fight]";
          b.g.Mob[2].target = 1;
      },
-     option(&Game::dokick, "Kick Tony"),
+     option(dokick, "Kick Tony"),
      "Batman does a flying kick, knocking Tony to the floor at E, 2.  Tony suffered 5 damage and is currently dazed.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].a, 5);
@@ -191,7 +192,7 @@ const ActionCase kick[] = {
          b.hero("Batman", 2, 2, 25, 5);
          b.enemy("Tony", 2, 3);
      },
-     option(&Game::dokick, "Kick Tony"),
+     option(dokick, "Kick Tony"),
      "Batman does a flying kick, knocking Tony to the floor at B, 4.  Tony suffered 5 damage and is currently dazed.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].b, 3);
@@ -203,7 +204,7 @@ const ActionCase kick[] = {
          b.hero("Batman", 3, 3, 25, 5);
          b.enemy("Tony", 2, 3, 5);
      },
-     option(&Game::dokick, "Kick Tony"),
+     option(dokick, "Kick Tony"),
      "Batman does a flying kick, knocking Tony to the floor at A, 3.  Tony suffered 5 damage and won't be getting back up.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[2].health, 0);
@@ -219,7 +220,7 @@ const ActionCase heal[] = {
          b.hero("Robin", 4, 4);
          b.g.Mob[2].health = 10;
      },
-     option(&Game::doheal, "Heal Robin"), "Batman heals Robin for 10 points of health.  ",
+     option(doheal, "Heal Robin"), "Batman heals Robin for 10 points of health.  ",
      [](Board& b) { EXPECT_EQ(b.g.Mob[2].health, 20); }},
     {"an_ally_lacking_1_gets_1_point", "Heal",
      [](Board& b) {
@@ -227,23 +228,23 @@ const ActionCase heal[] = {
          b.hero("Robin", 4, 4);
          b.g.Mob[2].health = 24;
      },
-     option(&Game::doheal, "Heal Robin"), "Batman heals Robin for 1 point of health.  ",
+     option(doheal, "Heal Robin"), "Batman heals Robin for 1 point of health.  ",
      [](Board& b) { EXPECT_EQ(b.g.Mob[2].health, 25); }},
     {"healing_himself", "Heal",
      [](Board& b) {
          b.hero("Batman", 2, 2);
          b.g.Mob[1].health = 22;
      },
-     option(&Game::doheal, "Heal Batman"), "Batman heals himself for 3 points of health.  ",
+     option(doheal, "Heal Batman"), "Batman heals himself for 3 points of health.  ",
      [](Board& b) { EXPECT_EQ(b.g.Mob[1].health, 25); }},
     {"healing_herself_for_1", "Heal",
      [](Board& b) {
          b.hero("Kara", 2, 2, 25, 5, 2);
          b.g.Mob[1].health = 24;
      },
-     option(&Game::doheal, "Heal Kara"), "Kara heals herself for 1 point of health.  ", nullptr},
+     option(doheal, "Heal Kara"), "Kara heals herself for 1 point of health.  ", nullptr},
     {"healing_oneself_at_full_health_does_nothing_at_all", "Heal", [](Board& b) { b.hero("Batman", 2, 2); },
-     option(&Game::doheal, "Heal Batman"), "", [](Board& b) { EXPECT_EQ(b.g.Mob[1].health, 25); }, false, false},
+     option(doheal, "Heal Batman"), "", [](Board& b) { EXPECT_EQ(b.g.Mob[1].health, 25); }, false, false},
     {"a_fighting_healer_keeps_his_target", "Heal",
      [](Board& b) {
          b.hero("Batman", 2, 2);
@@ -253,7 +254,7 @@ const ActionCase heal[] = {
          b.g.Mob[1].target = 2;
          b.g.Mob[1].action = "[Fight]";
      },
-     option(&Game::doheal, "Heal Robin"), "Batman heals Robin for 5 points of health.  ",
+     option(doheal, "Heal Robin"), "Batman heals Robin for 5 points of health.  ",
      [](Board& b) {
          EXPECT_EQ(b.g.Mob[1].target, 2);
          EXPECT_EQ(b.g.Mob[3].health, 25);
@@ -267,7 +268,7 @@ const ActionCase secondwind[] = {
          b.hero("Batman", 2, 2, 25, 7);
          b.g.Mob[1].fight = 1;
      },
-     [](Game& g) { return g.dosecondwind(); },
+     option(dosecondwind, "Second wind"),
      "Batman has gained a burst of inner strength, putting him back to full fighting capacity.  ",
      [](Board& b) { EXPECT_EQ(b.g.Mob[1].fight, 7); }},
 };

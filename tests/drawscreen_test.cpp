@@ -5,6 +5,8 @@
 
 #include "contract/keycodes.h"
 #include "harness.h"
+#include "rules/fight.h"
+#include "rules/board_queries.h"
 
 namespace {
 
@@ -246,8 +248,8 @@ TEST(Drawscreen, a_crowded_board_stacks_and_rates_every_person_as_menhere_and_ca
     for (int p = 1; p <= 99; p++) {
         const MobRecord& m = g.Mob[p];
         if (!(m.health > 0) || m.a > 15 || m.b > 15) continue;
-        const int x = 55 + 100 * (m.a - 1), y = 155 + 100 * (m.b - 1) + 22 * (static_cast<int>(g.menhere(p, m.a, m.b, -1, "")) - 1);
-        const double v = g.calcfight2(p);
+        const int x = 55 + 100 * (m.a - 1), y = 155 + 100 * (m.b - 1) + 22 * (static_cast<int>(menhere(g, p, m.a, m.b, -1, "")) - 1);
+        const double v = calcfight2(g, p);
         const std::string advantage = v > 0 ? "+" + numtext(v) : v < 0 ? "-" + numtext(-v) : "";
         expected.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + m.name + " (" + numtext(m.health) +
                            (m.engaged == 1 ? ") *E*" : ")") + m.status);
@@ -259,7 +261,7 @@ TEST(Drawscreen, a_crowded_board_stacks_and_rates_every_person_as_menhere_and_ca
         const ItemRecord& item = g.Item[k];
         if (!(item.health > 0)) continue;
         expected.push_back("text " + std::to_string(55 + 100 * (item.a - 1)) + " " +
-                           std::to_string(205 + 100 * (item.b - 1) + 14 * (g.itemshere(k, item.a, item.b) - 1)) + " [" + item.name + "]");
+                           std::to_string(205 + 100 * (item.b - 1) + 14 * (itemshere(g, k, item.a, item.b) - 1)) + " [" + item.name + "]");
     }
 
     std::vector<std::string> texts;
@@ -269,7 +271,7 @@ TEST(Drawscreen, a_crowded_board_stacks_and_rates_every_person_as_menhere_and_ca
     texts.erase(texts.begin(), texts.begin() + 30);  // the row numbers and column letters
     EXPECT_EQ(texts, expected);
     // The board is as crowded as meant: a tile with many people, advantages and penalties shown.
-    EXPECT_GT(g.menhere(1, 1, 1, -1, ""), 10);
+    EXPECT_GT(menhere(g, 1, 1, 1, -1, ""), 10);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find('+') != std::string::npos; }));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find(" A=") != std::string::npos && t.find(".", t.find('F')) != std::string::npos; }));
 }

@@ -1,5 +1,6 @@
 // Enemy deeds: throws of heroes and tables, jump kicks and chairs hurled down a line.
 #include "enemy_board.h"
+#include "rules/enemy_deeds.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(EnemyDeeds, a_thrown_hero_lands_dazed_and_torn_free_of_knives) {
     const int bob = board.hero("Bob", 3, 2);
     board[ann].status = "[Pinned][Pinned]";
     const int bruiser = planner(board, 3, 3, "[Throw Ann North]");
-    board.g.doenemyoption(bruiser, board[bruiser].action);
+    doenemyoption(board.g, board.g, bruiser, board[bruiser].action);
     EXPECT_EQ(board[ann].a, 3);
     EXPECT_EQ(board[ann].b, 2);
     EXPECT_EQ(board[ann].status, "[Dazed][Dazed]");
@@ -55,7 +56,7 @@ TEST(EnemyDeeds, throws_and_kicks_toward_the_edge_stay_on_the_board) {
         EnemyBoard board(4, 3);
         const int ann = board.hero("Ann", c.herotilea, c.herotileb);
         const int bruiser = planner(board, c.enemya, c.enemyb, c.plan);
-        board.g.doenemyoption(bruiser, c.plan);
+        doenemyoption(board.g, board.g, bruiser, c.plan);
         EXPECT_EQ(board[ann].a, c.heroa) << c.plan;
         EXPECT_EQ(board[ann].b, c.herob) << c.plan;
         EXPECT_EQ(board[bruiser].a, c.enemyenda) << c.plan;
@@ -68,13 +69,13 @@ TEST(EnemyDeeds, a_kick_hurts_by_the_kickers_skill_and_an_empty_tile_is_a_miss) 
     EnemyBoard board;
     const int ann = board.hero("Ann", 2, 3, 5);
     const int bruiser = planner(board, 3, 3, "[Kick West][Shield]", 6);
-    board.g.doenemyoption(bruiser, "[Kick West]");
+    doenemyoption(board.g, board.g, bruiser, "[Kick West]");
     EXPECT_EQ(board[ann].health, -1);
     EXPECT_EQ(board[ann].a, 1);
     EXPECT_EQ(board[bruiser].a, 2);
     EXPECT_EQ(board[bruiser].action, "[Shield]");
     EXPECT_EQ(uses(board, bruiser, "Kick"), 2);
-    board.g.doenemyoption(bruiser, "[Kick East]");
+    doenemyoption(board.g, board.g, bruiser, "[Kick East]");
     EXPECT_EQ(board[bruiser].a, 3);
     EXPECT_EQ(uses(board, bruiser, "Kick"), 1);
 }
@@ -83,7 +84,7 @@ TEST(EnemyDeeds, a_table_throw_without_a_table_waits) {
     EnemyBoard board;
     board.hero("Ann", 3, 2);
     const int bruiser = planner(board, 3, 3, "[Throw table North]");
-    board.g.doenemyoption(bruiser, board[bruiser].action);
+    doenemyoption(board.g, board.g, bruiser, board[bruiser].action);
     EXPECT_EQ(board[bruiser].action, "[Throw table North]");
     EXPECT_EQ(uses(board, bruiser, "Throw"), 3);
 }
@@ -95,7 +96,7 @@ TEST(EnemyDeeds, a_chair_hits_the_nearest_hero_in_line) {
     board[near].action = "[Shield]";
     board.enemy("Tony", 2, 3, 4);  // an enemy in between is no obstacle
     const int bruiser = planner(board, 3, 5, "[Throw chair North]");
-    board.g.doenemyoption(bruiser, board[bruiser].action);
+    doenemyoption(board.g, board.g, bruiser, board[bruiser].action);
     EXPECT_EQ(board[near].health, 16);
     EXPECT_EQ(board[near].status, "[Dazed][Dazed]");
     EXPECT_EQ(board[near].action, "");
@@ -140,7 +141,7 @@ TEST(EnemyDeeds, the_report_of_each_deed) {
         if (c.table) board.g.newitem("Table", 3, 3, 1);
         if (c.chair) board.g.newitem("Chair", 3, 3, 1);
         const int bruiser = planner(board, 3, 3, c.plan);
-        board.g.doenemyoption(bruiser, board[bruiser].action);
+        doenemyoption(board.g, board.g, bruiser, board[bruiser].action);
         ASSERT_EQ(board.g.List1.count(), 1) << c.what;
         EXPECT_EQ(board.g.List1.item(0), c.report) << c.what;
     }
@@ -152,10 +153,10 @@ TEST(EnemyDeeds, a_thrown_table_lands_and_a_hurled_chair_lands_on_the_hero_it_hi
     board.g.newitem("Table", 3, 3, 2);
     board.g.newitem("Chair", 3, 3, 2);
     const int bruiser = planner(board, 3, 3, "[Throw table North]");
-    board.g.doenemyoption(bruiser, "[Throw table North]");
+    doenemyoption(board.g, board.g, bruiser, "[Throw table North]");
     EXPECT_EQ(board.g.Item[1].b, 2);
     EXPECT_EQ(board.g.Item[1].health, 1);
-    board.g.doenemyoption(bruiser, "[Throw chair North]");
+    doenemyoption(board.g, board.g, bruiser, "[Throw chair North]");
     EXPECT_EQ(board.g.Item[2].b, 1);
     EXPECT_EQ(board.g.Item[2].health, 1);
     EXPECT_EQ(board[1].health, 16);

@@ -1,5 +1,6 @@
 // Enemy approach and planning, and the plan entries a planner's options turn into.
 #include "enemy_board.h"
+#include "rules/targeting.h"
 
 TEST(EnemyApproach, a_brawler_walks_up_to_its_target_and_engages_it) {
     EnemyBoard board;
@@ -28,7 +29,7 @@ TEST(EnemyApproach, steps_along_one_axis_toward_the_target) {
         EnemyBoard board;
         board.hero("Ann", 3, 3);
         const int tony = board.enemy("Tony", 2, c.a, c.b);
-        board.g.pickatarget(tony);
+        pickatarget(board.g, board.g.random, tony);
         board.g.random.seed(seedfirstdraw(2, c.drawn));
         board.g.enemyapproach(tony);
         EXPECT_EQ(board[tony].a, c.enda) << c.a << "," << c.b;
@@ -40,7 +41,7 @@ TEST(EnemyApproach, a_diagonal_step_takes_either_axis_about_half_the_time) {
     EnemyBoard board;
     board.hero("Ann", 3, 3);
     const int tony = board.enemy("Tony", 2, 1, 1);
-    board.g.pickatarget(tony);
+    pickatarget(board.g, board.g.random, tony);
     board.g.random.seed(5);
     int columns = 0;
     for (int k = 0; k < 2000; k++) {

@@ -1,5 +1,6 @@
 // Enemy targeting and the spoken review of the enemies on the cursor tile.
 #include "enemy_board.h"
+#include "rules/targeting.h"
 
 TEST(PickATarget, the_nearest_living_hero_by_straight_line_distance) {
     struct Case {
@@ -22,7 +23,7 @@ TEST(PickATarget, the_nearest_living_hero_by_straight_line_distance) {
         if (c.expected == 0) board[ann].health = 0;
         const int tony = board.enemy("Tony", 2, 1, 1);
         board[tony].target = 99;
-        board.g.pickatarget(tony);
+        pickatarget(board.g, board.g.random, tony);
         EXPECT_EQ(board[tony].target, c.expected) << c.what;
     }
 }
@@ -36,7 +37,7 @@ TEST(PickATarget, two_heroes_at_one_distance_are_each_chosen_about_half_the_time
     board.g.random.seed(42);
     int counts[4] = {};
     for (int k = 0; k < 4000; k++) {
-        board.g.pickatarget(tony);
+        pickatarget(board.g, board.g.random, tony);
         counts[board[tony].target]++;
     }
     EXPECT_NEAR(counts[1], 2000, 150);
@@ -51,7 +52,7 @@ TEST(PickATarget, tosses_one_coin_for_every_standing_hero) {
     board.hero("Cat", 4, 4, 0);  // knocked out: no toss
     const int tony = board.enemy("Tony", 2, 2, 2);
     board.g.random.seed(9);
-    board.g.pickatarget(tony);
+    pickatarget(board.g, board.g.random, tony);
     Random expected;
     expected.seed(9);
     expected.draw();

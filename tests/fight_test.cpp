@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "board_builder.h"
+#include "rules/fight.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ TEST_P(FightValue, calcfight_gives_both_effective_values) {
     board.g.Mob[z].target = t;
 
     double e1 = -99, e2 = -99;
-    board.g.calcfight(z, e1, e2);
+    calcfight(board.g, z, e1, e2);
     EXPECT_DOUBLE_EQ(e1, c.e1);
     EXPECT_DOUBLE_EQ(e2, c.e2);
-    EXPECT_DOUBLE_EQ(board.g.calcfight2(z), c.e1 - c.fighterfight);
+    EXPECT_DOUBLE_EQ(calcfight2(board.g, z), c.e1 - c.fighterfight);
     EXPECT_EQ(board.g.Mob[z].fight, c.fighterfight);  // nothing changes
 }
 
@@ -126,7 +127,7 @@ TEST_P(FightExchange, deals_damage_costs_a_point_and_reports) {
     g.Mob[t].target = z;
     g.Mob[z].action = g.Mob[t].action = "[Fight]";
 
-    EXPECT_EQ(g.fightexchange(z), c.report);
+    EXPECT_EQ(fightexchange(g, z), c.report);
     EXPECT_EQ(g.Mob[z].fight, c.fighterfightafter);
     EXPECT_EQ(g.Mob[z].health, c.fighterhealthafter);
     EXPECT_EQ(g.Mob[t].fight, c.targetfightafter);
@@ -149,7 +150,7 @@ TEST(FightExchange, a_tiny_edge_over_nothing_is_only_the_opening_sentence) {
     const int z = board.hero("Batman", 2, 2, 25, 0.2);
     const int t = board.enemy("Tony", 2, 2, 16, 0);
     board.g.Mob[z].target = t;
-    EXPECT_EQ(board.g.fightexchange(z), "Batman fights with Tony.  ");
+    EXPECT_EQ(fightexchange(board.g, z), "Batman fights with Tony.  ");
     EXPECT_EQ(board.g.Mob[z].fight, 0.2);
     EXPECT_EQ(board.g.Mob[z].struggle, 1);
     EXPECT_EQ(board.g.Mob[t].health, 16);
@@ -161,7 +162,7 @@ TEST(FightExchange, an_action_with_more_than_the_fight_tag_is_kept_after_a_knock
     const int t = board.enemy("Tony", 2, 2, 2, 1);
     board.g.Mob[z].target = t;
     board.g.Mob[z].action = "[Fight][Shield]";
-    board.g.fightexchange(z);
+    fightexchange(board.g, z);
     EXPECT_EQ(board.g.Mob[z].target, 0);
     EXPECT_EQ(board.g.Mob[z].action, "[Fight][Shield]");
 }
@@ -172,16 +173,16 @@ TEST(FightExchange, a_quarter_point_difference_is_exactly_one_blow) {
     const int z = board.hero("Batman", 2, 2, 25, 2.4);
     const int t = board.enemy("Tony", 2, 2, 16, 2.15);
     board.g.Mob[z].target = t;
-    EXPECT_EQ(board.g.fightexchange(z), "Batman fights with Tony.    Tony loses 1 health.  ");
+    EXPECT_EQ(fightexchange(board.g, z), "Batman fights with Tony.    Tony loses 1 health.  ");
 }
 
 TEST(FightExchange, a_target_slot_outside_the_table_changes_nothing) {
     Board board;
     const int z = board.hero("Batman", 2, 2, 25, 4);
     board.g.Mob[z].target = 0;
-    EXPECT_EQ(board.g.fightexchange(z), "");
+    EXPECT_EQ(fightexchange(board.g, z), "");
     board.g.Mob[z].target = 500;
-    EXPECT_EQ(board.g.fightexchange(z), "");
+    EXPECT_EQ(fightexchange(board.g, z), "");
     EXPECT_EQ(board.g.Mob[z].fight, 4);
 }
 

@@ -6,6 +6,7 @@
 
 #include "board_builder.h"
 #include "menus_helpers.h"
+#include "rules/targeting.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(Finding, f_takes_the_enemies_by_the_straight_line_distance_the_enemies_them
         mirror.hero("Three", 3, 6);
         const int near = mirror.hero("Diagonal", 5, 5);
         const int enemy = mirror.enemy("Looker", 3, 3);
-        mirror.g.pickatarget(enemy);
+        pickatarget(mirror.g, mirror.g.random, enemy);
         EXPECT_EQ(mirror.g.Mob[enemy].target, near);
     }
     cursormode(board);

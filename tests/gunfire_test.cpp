@@ -1,5 +1,6 @@
 // Enemy gunfire: reloading with its side step, aiming at the target's tile, and the shot.
 #include "enemy_board.h"
+#include "rules/gunfire.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Gunfire, reloading_steps_aside_when_the_draw_proposes_a_tile_on_the_board) 
         board[moe].status = c.status;
         board.g.tiletag[c.a][c.b] = c.tiletag;
         board.g.random.seed(seedfirstdraw(7, c.draw));
-        const std::string report = board.g.gunreload(moe);
+        const std::string report = gunreload(board.g, board.g.random, moe);
         EXPECT_EQ(board[moe].action, "[Loaded]");
         EXPECT_EQ(board[moe].a, c.enda) << "draw " << c.draw;
         EXPECT_EQ(board[moe].b, c.endb) << "draw " << c.draw;
@@ -54,14 +55,14 @@ TEST(Gunfire, aiming_fixes_the_target_tile_or_waits_in_smoke) {
     const int moe = board.enemy("Moe", 3, 5, 5, 16, 4, 6, "[Loaded]");
     board[moe].target = ann;
     board.g.tiletag[2][4] = "[Smoke]";
-    EXPECT_EQ(board.g.gunaim(moe), "");
+    EXPECT_EQ(gunaim(board.g, board.g, moe), "");
     EXPECT_EQ(board[moe].action, "[Loaded]");
     board.g.tiletag[2][4] = "";
-    const std::string report = board.g.gunaim(moe);
+    const std::string report = gunaim(board.g, board.g, moe);
     EXPECT_EQ(board[moe].action, "[Shoot,2,4]");
     EXPECT_TRUE(endswith(report, " gun at Ann, at B, 4.  ")) << report;
     int column = 0, row = 0;
-    ASSERT_TRUE(Game::readshoottag("[Shield][Shoot,12,3]", column, row));
+    ASSERT_TRUE(readshoottag("[Shield][Shoot,12,3]", column, row));
     EXPECT_EQ(column, 12);
     EXPECT_EQ(row, 3);
 }
@@ -69,7 +70,7 @@ TEST(Gunfire, aiming_fixes_the_target_tile_or_waits_in_smoke) {
 TEST(Gunfire, a_gunman_without_a_target_stays_loaded) {
     EnemyBoard board;
     const int moe = board.enemy("Moe", 3, 5, 5, 16, 4, 6, "[Loaded]");
-    EXPECT_EQ(board.g.gunaim(moe), "");
+    EXPECT_EQ(gunaim(board.g, board.g, moe), "");
     EXPECT_EQ(board[moe].action, "[Loaded]");
 }
 
@@ -79,7 +80,7 @@ TEST(Gunfire, three_people_hit_by_one_shot_are_named_in_one_sentence) {
     const int bob = board.hero("Bob", 2, 2, 5);
     const int tony = board.enemy("Tony", 2, 2, 2, 10);  // the gunman's own side is hit as well
     const int moe = board.enemy("Moe", 3, 5, 2, 16, 4, 6, "[Shoot,2,2]");
-    const std::string report = board.g.gunshoot(moe);
+    const std::string report = gunshoot(board.g, board.g, board.g.random, moe);
     EXPECT_TRUE(endswith(report, " gun at location B, 2.  Ann, Bob and Tony were shot by Moe, suffering 6 damage.  "
                                  "Bob dropped dead from the injuries.  "))
         << report;
@@ -112,7 +113,7 @@ TEST(Gunfire, shields_smoke_and_overturned_tables) {
         board[bob].action = c.bobaction;
         board.g.tiletag[3][3] = c.tiletag;
         const int moe = board.enemy("Moe", 3, 1, 1, 16, 4, 6, "[Shoot,3,3]");
-        const std::string report = board.g.gunshoot(moe);
+        const std::string report = gunshoot(board.g, board.g, board.g.random, moe);
         EXPECT_TRUE(endswith(report, c.ending)) << report;
         EXPECT_EQ(board[ann].health, c.annhealth);
         EXPECT_EQ(board[moe].action, "[Reload]");
@@ -125,7 +126,7 @@ TEST(Gunfire, an_enemy_shot_dead_by_its_own_side_earns_a_hero_the_point) {
     board.g.mobcount = 3;  // slots 2 and 3 are not recruited
     const int tony = board.enemy("Tony", 2, 4, 4, 3);
     const int moe = board.enemy("Moe", 3, 1, 4, 16, 4, 6, "[Shoot,4,4]");
-    board.g.gunshoot(moe);
+    gunshoot(board.g, board.g, board.g.random, moe);
     EXPECT_LE(board[tony].health, 0);
     EXPECT_EQ(board[1].earned, 1);
 }
@@ -135,7 +136,7 @@ TEST(Gunfire, a_death_with_no_hero_in_the_first_slots_earns_nobody_a_point) {
     board.g.mobcount = 3;  // three empty roster slots: nobody can be drawn
     const int tony = board.enemy("Tony", 2, 4, 4, 3);
     const int moe = board.enemy("Moe", 3, 1, 4, 16, 4, 6, "[Shoot,4,4]");
-    board.g.gunshoot(moe);
+    gunshoot(board.g, board.g, board.g.random, moe);
     EXPECT_LE(board[tony].health, 0);
     EXPECT_EQ(board[1].earned + board[2].earned + board[3].earned, 0);
 }
@@ -146,12 +147,12 @@ TEST(Gunfire, the_whole_sentences_of_the_cycle) {
     const int vicky = board.g.newmob("Vicky", "F", 3, 16, 4, 1, 4, 6, "[Reload]", 0, "");
     board[vicky].target = ann;
     board.g.random.seed(seedfirstdraw(7, 6));
-    EXPECT_EQ(board.g.gunreload(vicky), "Vicky loads her gun.  ");
+    EXPECT_EQ(gunreload(board.g, board.g.random, vicky), "Vicky loads her gun.  ");
     board.g.random.seed(seedfirstdraw(7, 1));
     board[vicky].action = "[Reload]";
-    EXPECT_EQ(board.g.gunreload(vicky), "Vicky moves to C, 1 and loaded her gun.  ");
-    EXPECT_EQ(board.g.gunaim(vicky), "Vicky aims her gun at Ann, at B, 3.  ");
-    EXPECT_EQ(board.g.gunshoot(vicky), "Vicky fires her gun at location B, 3.  Ann was shot by Vicky, suffering 6 damage.  ");
+    EXPECT_EQ(gunreload(board.g, board.g.random, vicky), "Vicky moves to C, 1 and loaded her gun.  ");
+    EXPECT_EQ(gunaim(board.g, board.g, vicky), "Vicky aims her gun at Ann, at B, 3.  ");
+    EXPECT_EQ(gunshoot(board.g, board.g, board.g.random, vicky), "Vicky fires her gun at location B, 3.  Ann was shot by Vicky, suffering 6 damage.  ");
     board[vicky].action = "[Shoot,1,1]";
-    EXPECT_EQ(board.g.gunshoot(vicky), "Vicky fires her gun at location A, 1, but hits nothing.  ");
+    EXPECT_EQ(gunshoot(board.g, board.g, board.g.random, vicky), "Vicky fires her gun at location A, 1, but hits nothing.  ");
 }

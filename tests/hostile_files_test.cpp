@@ -8,6 +8,7 @@
 #include "state/temporary_name.h"
 #include "state/utf8path.h"
 #include "state/textlimits.h"
+#include "campaign/story.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ TEST(HostileSave, a_text_cut_at_the_story_limit_keeps_whole_utf8_characters) {
     Harness h;
     Game& g = h.start();
     g.Mob[1].name = repeated("é", 100);  // two bytes each
-    const std::string story = g.translate(repeated("$A", 1000));
+    const std::string story = translate(g, g.stext, repeated("$A", 1000));
     EXPECT_LE(story.size(), storylimit);
     EXPECT_EQ(story.size() % 2, 0u);
     EXPECT_EQ(story.substr(0, 4), "éé");
     // Below the limit nothing is cut.
-    EXPECT_EQ(g.translate("$A."), repeated("é", 100) + ".");
+    EXPECT_EQ(translate(g, g.stext, "$A."), repeated("é", 100) + ".");
 }
 
 TEST(HostileSave, files_and_lines_beyond_any_real_save_are_refused_and_change_nothing) {

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "state/textlimits.h"
+#include "campaign/story.h"
 
 TEST(Story, pronouns_of_every_gender) {
     struct Case {
@@ -11,9 +12,9 @@ TEST(Story, pronouns_of_every_gender) {
     };
     for (const Case& c : std::vector<Case>{{1, "he", "him", "his"}, {2, "she", "her", "her"}, {3, "it", "it", "its"},
                                            {0, "", "", ""}, {4, "", "", ""}, {-1, "", "", ""}}) {
-        EXPECT_EQ(Game::heorshe(c.gender), c.he) << c.gender;
-        EXPECT_EQ(Game::himorher(c.gender), c.him) << c.gender;
-        EXPECT_EQ(Game::hisorher(c.gender), c.his) << c.gender;
+        EXPECT_EQ(heorshe(c.gender), c.he) << c.gender;
+        EXPECT_EQ(himorher(c.gender), c.him) << c.gender;
+        EXPECT_EQ(hisorher(c.gender), c.his) << c.gender;
     }
 }
 
@@ -46,22 +47,22 @@ TEST_F(TranslateTest, every_placeholder_of_the_three_heroes_and_the_story_text) 
         {"", ""},
         {"$A$A$A", "KaraKaraKara"},
     };
-    for (const Case& c : cases) EXPECT_EQ(g.translate(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(translate(g, g.stext, c.text), c.expected) << c.text;
 }
 
 TEST_F(TranslateTest, later_steps_change_what_earlier_steps_put_in) {
     hero(1, "$B", 1);
     hero(2, "Rex", 1);
-    EXPECT_EQ(g.translate("$A is here"), "Rex is here");
+    EXPECT_EQ(translate(g, g.stext, "$A is here"), "Rex is here");
     // A replacement is not searched again by its own step.
     hero(1, "$A", 1);
-    EXPECT_EQ(g.translate("$A!"), "$A!");
+    EXPECT_EQ(translate(g, g.stext, "$A!"), "$A!");
 }
 
 TEST_F(TranslateTest, a_gender_without_pronouns_leaves_the_blanks_and_empty_slots_give_empty_names) {
     hero(1, "Kara", 0);
-    EXPECT_EQ(g.translate("so $AHE said"), "so  said");
-    EXPECT_EQ(g.translate("[$C]"), "[]");
+    EXPECT_EQ(translate(g, g.stext, "so $AHE said"), "so  said");
+    EXPECT_EQ(translate(g, g.stext, "[$C]"), "[]");
 }
 
 // The cap holds for the text after the last placeholder too, and never cuts a character in two.
@@ -70,14 +71,14 @@ TEST_F(TranslateTest, a_long_text_after_the_last_placeholder_is_cut_at_the_story
     for (const std::string piece : {"x", "\u00e9"}) {
         std::string tail;
         while (tail.size() < storylimit + 100) tail += piece;
-        const std::string story = g.translate("$A " + tail);
+        const std::string story = translate(g, g.stext, "$A " + tail);
         EXPECT_LE(story.size(), storylimit) << piece;
         EXPECT_GE(story.size(), storylimit - 1) << piece;
         EXPECT_EQ(story.substr(0, 5 + piece.size()), "Kara " + piece) << piece;
         EXPECT_EQ((story.size() - 5) % piece.size(), 0u) << piece;
     }
     // Below the limit nothing after the placeholder is lost.
-    EXPECT_EQ(g.translate("$A " + std::string(1000, 'x')), "Kara " + std::string(1000, 'x'));
+    EXPECT_EQ(translate(g, g.stext, "$A " + std::string(1000, 'x')), "Kara " + std::string(1000, 'x'));
 }
 
 // The thirteen steps as written, one after another, each on what the one before gave.
@@ -94,9 +95,9 @@ std::string thirteensteps(const Game& g, std::string text) {
     for (int hero = 1; hero <= 3; hero++) {
         const std::string p = std::string("$") + static_cast<char>('A' + hero - 1);
         const int gender = g.Mob[hero].gender;
-        step(p + "HE", Game::heorshe(gender));
-        step(p + "HIM", Game::himorher(gender));
-        step(p + "HIS", Game::hisorher(gender));
+        step(p + "HE", heorshe(gender));
+        step(p + "HIM", himorher(gender));
+        step(p + "HIS", hisorher(gender));
         step(p, g.Mob[hero].name);
     }
     step("$S", g.stext);
@@ -121,7 +122,7 @@ TEST_F(TranslateTest, every_text_comes_out_as_the_thirteen_steps_one_after_anoth
             for (int n = 0; n < 400; n++) {
                 std::string text;
                 for (int k = static_cast<int>(random() % 9); k > 0; k--) text += pieces[random() % pieces.size()];
-                ASSERT_EQ(g.translate(text), thirteensteps(g, text)) << "text " << text << ", heroes " << roster[0] << " "
+                ASSERT_EQ(translate(g, g.stext, text), thirteensteps(g, text)) << "text " << text << ", heroes " << roster[0] << " "
                                                                      << roster[1] << " " << roster[2] << ", story " << story;
                 checked++;
             }
@@ -131,7 +132,7 @@ TEST_F(TranslateTest, every_text_comes_out_as_the_thirteen_steps_one_after_anoth
     // Two the pieces meet in: a dollar before a placeholder, and a name that starts a later one.
     hero(1, "Bob", 1);
     hero(2, "Rex", 1);
-    EXPECT_EQ(g.translate("$$A"), "Rexob");
+    EXPECT_EQ(translate(g, g.stext, "$$A"), "Rexob");
     hero(1, "$", 1);
-    EXPECT_EQ(g.translate("$AB"), "Rex");
+    EXPECT_EQ(translate(g, g.stext, "$AB"), "Rex");
 }

@@ -2,6 +2,7 @@
 #include "state/sides.h"
 #include "frontend/menucodes.h"
 #include "campaign/closing_stories.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 
 void Game::endcheck() {
@@ -41,10 +42,10 @@ void Game::endcheck() {
     }
 }
 
-void Game::closingstory(int tempmission, const std::string& victoryword) {
+void Game::closingstory(int missionnumber, const std::string& victoryword) {
     storylabel.text.clear();
-    for (const std::string& paragraph : closingparagraphs(tempmission))
-        storylabel.text += translate(paragraph) + "\r\n\r\n";
+    for (const std::string& paragraph : closingparagraphs(missionnumber))
+        storylabel.text += translate(*this, stext, paragraph) + "\r\n\r\n";
     showbox(storylabel, true);
     sayit(victoryword);
     setfocus(Focus::storylabel);

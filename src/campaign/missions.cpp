@@ -1,5 +1,6 @@
 // The missions' set-ups: the story box, the heroes' tiles, the board, the furniture and the enemies.
 #include "campaign/mission_tables.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 
 void Game::mission0() { setupmission(0); }
@@ -45,7 +46,7 @@ void Game::setupmission(int number) {
     const std::vector<std::string>& story = missionstory(number);
     storylabel.text.clear();
     for (size_t k = 0; k < story.size(); k++) {
-        storylabel.text += translate(story[k]);
+        storylabel.text += translate(*this, stext, story[k]);
         if (k + 1 < story.size() || story.size() == 1) storylabel.text += "\r\n\r\n";
     }
     showbox(storylabel, true);

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "state/game_state.h"
+#include "campaign/story.h"
 #include "state/textlimits.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::string replaceall(const std::string& text, const std::string& from, const s
 
 }  // namespace
 
-std::string Game::translate(std::string text) {
+std::string translate(const BoardState& board, const std::string& stext, std::string text) {
     // Most texts hold no placeholder at all.
     const size_t firstdollar = text.find('$');
     if (firstdollar == std::string::npos) return text;
@@ -35,11 +35,11 @@ std::string Game::translate(std::string text) {
     // The thirteen steps one after another: what a step puts in may hold a placeholder for a later
     // step (a hero named "$B"), or make one with the "$" before it ("$$A" with a hero "Bob").
     // A longer placeholder always goes before the shorter one that begins it ("$AHE" before "$A").
-    auto stepbystep = [this](std::string whole) {
+    auto stepbystep = [&board, &stext](std::string whole) {
         const char* const letters[] = {"$A", "$B", "$C"};
         for (int hero = 1; hero <= 3; hero++) {
             const std::string p = letters[hero - 1];
-            const MobRecord& m = Mob[hero];
+            const MobRecord& m = board.Mob[hero];
             whole = replaceall(whole, p + "HE", heorshe(m.gender));
             whole = replaceall(whole, p + "HIM", himorher(m.gender));
             whole = replaceall(whole, p + "HIS", hisorher(m.gender));
@@ -53,8 +53,8 @@ std::string Game::translate(std::string text) {
     // the text reach the length at which a step cuts it; otherwise the steps are taken.
     size_t longest = std::max<size_t>(stext.size(), 3);
     for (int hero = 1; hero <= 3; hero++) {
-        if (Mob[hero].name.find('$') != std::string::npos) return stepbystep(std::move(text));
-        longest = std::max(longest, Mob[hero].name.size());
+        if (board.Mob[hero].name.find('$') != std::string::npos) return stepbystep(std::move(text));
+        longest = std::max(longest, board.Mob[hero].name.size());
     }
     constexpr size_t longestplaceholder = 5;
     size_t dollars = 0;
@@ -74,7 +74,7 @@ std::string Game::translate(std::string text) {
         std::string pronoun;
         size_t length = 0;
         if (!rest.empty() && rest[0] >= 'A' && rest[0] <= 'C') {
-            const MobRecord& m = Mob[rest[0] - 'A' + 1];
+            const MobRecord& m = board.Mob[rest[0] - 'A' + 1];
             if (rest.substr(1, 2) == "HE") {
                 pronoun = heorshe(m.gender);
                 length = 4;
@@ -104,7 +104,7 @@ std::string Game::translate(std::string text) {
     return out;
 }
 
-std::string Game::heorshe(int gender) {
+std::string heorshe(int gender) {
     switch (gender) {
         case 1: return "he";
         case 2: return "she";
@@ -113,7 +113,7 @@ std::string Game::heorshe(int gender) {
     }
 }
 
-std::string Game::himorher(int gender) {
+std::string himorher(int gender) {
     switch (gender) {
         case 1: return "him";
         case 2: return "her";
@@ -122,7 +122,7 @@ std::string Game::himorher(int gender) {
     }
 }
 
-std::string Game::hisorher(int gender) {
+std::string hisorher(int gender) {
     switch (gender) {
         case 1: return "his";
         case 2: return "her";

@@ -4,6 +4,7 @@
 #include "contract/keycodes.h"
 #include "frontend/menucodes.h"
 #include "speech/channels.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 #include "state/sides.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rules/gunfire.h"
 #include "state/game_state.h"
 
 void Game::dangerreport() {

@@ -7,17 +7,10 @@
 
 #include "frontend/menucodes.h"
 #include "frontend/status_words.h"
+#include "rules/action_table.h"
 #include "rules/distance.h"
 #include "state/game_state.h"
 #include "state/sides.h"
-
-namespace {
-
-// The options that name a person after their word; the name is compared whole, as the actions do.
-constexpr std::string_view personwords[] = {"Target ", "Throw ", "Headbutt ", "Combo ", "Dust ", "Kick ",
-                                            "Pin ",    "Blast ", "Grapnel ",  "Bolas ", "Heal ", "Net "};
-
-}  // namespace
 
 // North is up the board (the lower rows), west its left (the lower columns).
 std::string Game::fromhero(int a, int b) const {
@@ -101,11 +94,12 @@ void Game::optiontarget() {
         sayit(text);
         return;
     }
-    for (const std::string_view word : personwords) {
-        if (option.compare(0, word.size(), word) != 0) continue;
-        const std::string name = option.substr(word.size());
+    // The options that name a person after their word; the name is compared whole, as the actions do.
+    const HeroAction* row = offeredby(option);
+    if (row != nullptr && row->match == Match::name) {
+        const std::string name = option.substr(row->word.size() + 1);
         // A healer's own side first, an opponent first for every other option.
-        const bool ally = word == "Heal ";
+        const bool ally = row->word == "Heal";
         int found = 0;
         for (int pass = 0; pass < 2 && found == 0; pass++)
             for (int s = 1; s <= std::min(mobcount, tableslots - 1) && found == 0; s++) {
@@ -117,7 +111,6 @@ void Game::optiontarget() {
             sayit(Mob[found].name + ", " + fromhero(Mob[found].a, Mob[found].b) + ".");
             return;
         }
-        break;
     }
     sayit("Here.");
 }

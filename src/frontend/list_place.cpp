@@ -2,19 +2,15 @@
 #include <string_view>
 
 #include "frontend/menucodes.h"
+#include "rules/action_table.h"
 #include "state/game_state.h"
 
 namespace {
 
 // The ability an option spends, or an empty text for those that spend none (Move, Target, ...).
 std::string abilityof(const std::string& option) {
-    for (const char* whole : {"Dive", "Shield", "Smoke bombs", "Hook", "Second wind"})
-        if (option == whole) return whole;
-    constexpr std::string_view words[] = {"Throw ", "Headbutt ", "Combo ", "Dust ",  "Kick ",
-                                          "Pin ",   "Blast ",    "Grapnel ", "Bolas ", "Heal ", "Net "};
-    for (const std::string_view word : words)
-        if (option.compare(0, word.size(), word) == 0) return std::string(word.substr(0, word.size() - 1));
-    return "";
+    const HeroAction* row = offeredby(option);
+    return row != nullptr ? std::string(row->ability) : "";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "state/sides.h"
 #include "frontend/menucodes.h"
 #include "frontend/status_words.h"
+#include "rules/names.h"
 #include "state/game_state.h"
 #include "rules/tags.h"
 

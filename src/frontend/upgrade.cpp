@@ -2,6 +2,7 @@
 #include "contract/keycodes.h"
 #include "frontend/menu_tables.h"
 #include "frontend/menucodes.h"
+#include "campaign/story.h"
 #include "state/game_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "rules/crowds.h"
 #include "rules/tags.h"
-#include "state/game_state.h"
+#include "rules/board_queries.h"
 
 using tags::has;
 
@@ -17,31 +17,32 @@ double crowds::weight(const std::string& status) {
     return 1;
 }
 
-double Game::menhere(int shiftz, int tempa, int tempb, int tempaliance, const std::string& tempreason) {
+double menhere(const BoardState& board, int firstslot, int column, int row, int side, const std::string& reason) {
     double result = 0;
-    const bool fight = tempreason == "fight";
-    for (int s = std::max(shiftz, 0); s <= mobcount && s < tableslots; s++) {
-        const MobRecord& m = Mob[s];
-        if (m.health > 0 && m.a == tempa && m.b == tempb && (tempaliance == -1 || m.aliance == tempaliance)) {
+    const bool fight = reason == "fight";
+    for (int s = std::max(firstslot, 0); s <= board.mobcount && s < tableslots; s++) {
+        const MobRecord& m = board.Mob[s];
+        if (m.health > 0 && m.a == column && m.b == row && (side == -1 || m.aliance == side)) {
             result += fight ? crowds::weight(m.status) : 1;
         }
     }
     return result;
 }
 
-int Game::itemshere(int shiftz, int tempa, int tempb) {
+int itemshere(const BoardState& board, int firstslot, int column, int row) {
     int result = 0;
-    for (int i = std::max(shiftz, 0); i <= itemcount && i < tableslots; i++) {
-        if (Item[i].health > 0 && Item[i].a == tempa && Item[i].b == tempb) result++;
+    for (int i = std::max(firstslot, 0); i <= board.itemcount && i < tableslots; i++) {
+        const ItemRecord& it = board.Item[i];
+        if (it.health > 0 && it.a == column && it.b == row) result++;
     }
     return result;
 }
 
-int Game::finditem(int tempa, int tempb, const std::string& tempm) {
+int finditem(const BoardState& board, int column, int row, const std::string& name) {
     int found = 0;
-    for (int i = 1; i <= itemcount && i < tableslots; i++) {
-        const ItemRecord& it = Item[i];
-        if (it.name == tempm && it.health > 0 && it.a == tempa && it.b == tempb) found = i;  // the highest slot wins
+    for (int i = 1; i <= board.itemcount && i < tableslots; i++) {
+        const ItemRecord& it = board.Item[i];
+        if (it.name == name && it.health > 0 && it.a == column && it.b == row) found = i;  // the highest slot wins
     }
     return found;
 }
@@ -67,12 +68,12 @@ int crowds::Holders::engaged(const MobRecord& x) const {
     return all->second - (own == ofside.end() ? 0 : own->second) > 0 ? 1 : 0;
 }
 
-void Game::engagedcheck(int temp) {
-    if (temp < 1 || temp >= tableslots) return;
-    MobRecord& me = Mob[temp];
+void engagedcheck(BoardState& board, int slot) {
+    if (slot < 1 || slot >= tableslots) return;
+    MobRecord& me = board.Mob[slot];
     me.engaged = 0;
-    for (int z = 1; z <= mobcount && z < tableslots; z++) {
-        const MobRecord& other = Mob[z];
+    for (int z = 1; z <= board.mobcount && z < tableslots; z++) {
+        const MobRecord& other = board.Mob[z];
         if (other.aliance != me.aliance && other.a == me.a && other.b == me.b && crowds::holds(other)) me.engaged = 1;
     }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "rules/tags.h"
-#include "state/game_state.h"
+#include "state/board_state.h"
 
 namespace compass {
 
@@ -26,10 +26,10 @@ inline const Heading* endingof(std::string_view text) {
 
 // A tile moved back onto the board where it would lie beyond an edge; reckoned wide, so that a step
 // from any place in memory cannot overflow before it is held.
-inline int keepcolumn(const Game& g, long long a) {
+inline int keepcolumn(const BoardState& g, long long a) {
     return static_cast<int>(std::clamp<long long>(a, 1, std::max(1, g.maxa)));
 }
-inline int keeprow(const Game& g, long long b) {
+inline int keeprow(const BoardState& g, long long b) {
     return static_cast<int>(std::clamp<long long>(b, 1, std::max(1, g.maxb)));
 }
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "state/game_state.h"
+#include "state/board_state.h"
 
 namespace crowds {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "state/game_state.h"
+#include "state/board_state.h"
 
 inline double straightline(const MobRecord& from, const MobRecord& to) {
     const double da = static_cast<double>(from.a) - to.a;

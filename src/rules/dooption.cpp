@@ -1,90 +1,79 @@
-// Carrying out a hero's option: its direction, the board's edge, the family it names, the finish.
+// Carrying out a hero's option: its direction, the board's edge, the rows that act on it, the finish.
+#include <algorithm>
 #include <cctype>
 
 #include "speech/channels.h"
-#include "rules/tags.h"
+#include "rules/action_table.h"
+#include "rules/compass.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
-using tags::startswith;
 
 namespace {
 
 const std::string directionprompt = "Enter N S E W to choose your direction, or leave blank to cancel.";
 
-bool oneof(const std::string& text, const std::string& word) {
-    return text == word + " North" || text == word + " South" || text == word + " West" || text == word + " East";
+// The direction word an answer to the prompt stands for; empty for any other answer.
+std::string directionword(std::string answer) {
+    for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const compass::Heading& h : compass::headings)
+        if (answer.size() == 1 && answer[0] == h.word[0]) return " " + std::string(h.word);
+    return "";
+}
+
+bool asksdirection(const HeroAction& row, const std::string& option) {
+    return row.direction != Direction::none && (row.match == Match::direction ? option == row.word : matches(row, option));
+}
+
+// The step the option names would take the hero beyond the board's edge.
+bool beyondedge(const HeroAction& row, const std::string& option, const MobRecord& hero, const BoardState& board) {
+    if (row.direction != Direction::onboard) return false;
+    for (const compass::Heading& h : compass::headings) {
+        if (option != std::string(row.word) + " " + std::string(h.word)) continue;
+        if ((h.db < 0 && hero.b <= 1) || (h.db > 0 && hero.b >= board.maxb) || (h.da > 0 && hero.a >= board.maxa) ||
+            (h.da < 0 && hero.a <= 1))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-void Game::dooption(std::string templist2) {
+void Game::dooption(std::string option) {
     if (selected < 1 || selected >= tableslots) return;
+    const auto rows = heroactions();
 
-    if (templist2 == "Move" || templist2 == "Dive" || templist2 == "Hook" || startswith(templist2, "Throw ")) {
+    if (std::any_of(rows.begin(), rows.end(), [&](const HeroAction& row) { return asksdirection(row, option); })) {
         if (speechmode == channelvoice) sayit(directionprompt);
-        std::string answer = window.inputbox(directionprompt, "Choose direction");
+        const std::string answer = window.inputbox(directionprompt, "Choose direction");
         if (answer.empty()) {
             sayit("Canceled.");
             return;
         }
-        for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (answer == "N") {
-            templist2 += " North";
-        } else if (answer == "S") {
-            templist2 += " South";
-        } else if (answer == "E") {
-            templist2 += " East";
-        } else if (answer == "W") {
-            templist2 += " West";
-        } else {
+        const std::string direction = directionword(answer);
+        if (direction.empty()) {
             window.msgbox("Canceled", "Vantrel");
             return;
         }
+        option += direction;
     }
 
     // Moves that would leave the board are refused; throws land back on it instead. A hero beyond an
     // edge (a place no mission set) may step back toward the board, never further out.
-    const MobRecord& hero = Mob[selected];
-    for (const char* word : {"Move", "Dive", "Hook"}) {
-        const std::string w = word;
-        if ((templist2 == w + " North" && hero.b <= 1) || (templist2 == w + " South" && hero.b >= maxb) ||
-            (templist2 == w + " East" && hero.a >= maxa) || (templist2 == w + " West" && hero.a <= 1)) {
+    for (const HeroAction& row : rows) {
+        if (beyondedge(row, option, Mob[selected], *this)) {
             window.msgbox("Canceled", "Vantrel");
             return;
         }
     }
 
-    // The families in their fixed order; at most one matches an offered option.
-    const std::string& t = templist2;
-    bool finish = true;
     const auto before = healths();
-    if (oneof(t, "Move")) domove(t);
-    if (t == "Don't target anyone") dostopfighting();
-    if (finish && startswith(t, "Combo ")) finish = docombo(t);
-    if (finish && startswith(t, "Heal ")) finish = doheal(t);
-    if (finish && t == "Second wind") finish = dosecondwind();
-    if (finish && t == "Shield") finish = doshield();
-    if (finish && startswith(t, "Grapnel ")) finish = dograpnel(t);
-    if (finish && t == "Flip table") finish = doflip();
-    if (finish && startswith(t, "Blast ")) finish = doblast(t);
-    if (finish && startswith(t, "Bolas ")) finish = dobolas(t);
-    if (finish && startswith(t, "Net ")) finish = donet(t);
-    if (finish && startswith(t, "Pin ")) finish = dopin(t);
-    if (finish && t == "Smoke bombs") finish = dosmoke();
-    if (finish && startswith(t, "Headbutt ")) finish = doheadbutt(t);
-    if (finish && startswith(t, "Throw ")) finish = dothrowperson(t);
-    if (finish && startswith(t, "Throw table")) finish = dothrowtable(t);
-    if (finish && startswith(t, "Kick ")) finish = dokick(t);
-    if (finish && startswith(t, "Target ")) dotarget(t);
-    if (finish && startswith(t, "Dust ")) finish = dodust(t);
-    if (finish && oneof(t, "Dive")) dodive(t);
-    if (finish && oneof(t, "Hook")) dohook(t);
-    if (finish && oneof(t, "Throw chair")) finish = dothrowchair(t);
+    const bool finish = perform(*this, *this, selected, option);
     cuewounds(before);
     if (!finish) return;
 
     for (int s = 1; s <= mobcount && s < tableslots; s++) {
-        if (Mob[s].health > 0) engagedcheck(s);
+        if (Mob[s].health > 0) engagedcheck(*this, s);
     }
     sayit(List1.item(0));
     drawscreen();

@@ -3,7 +3,13 @@
 #include "state/kinds.h"
 #include "rules/crowds.h"
 #include "rules/tags.h"
+#include "campaign/story.h"
+#include "rules/fight.h"
+#include "rules/board_queries.h"
+#include "rules/gunfire.h"
+#include "rules/enemy_deeds.h"
 #include "state/game_state.h"
+#include "rules/targeting.h"
 
 using tags::has;
 using tags::removeone;
@@ -13,38 +19,38 @@ void Game::endturn() {
     auto living = [this](int z) { return Mob[z].health > 0; };
     auto validslot = [](int s) { return s >= 1 && s < tableslots; };
 
-    // 1, 2. A fresh log for the new turn.
+    // A fresh log for the new turn.
     listtext.clear();
     listcount = 0;
     List1.clear();
     turn = turn + 1;
 
-    // 3. The lowest living hero acts first in the new turn.
+    // The lowest living hero acts first in the new turn.
     for (int z = mobcount; z >= 1; z--)
         if (living(z) && Mob[z].aliance == sideheroes) selected = z;
     showselected();
 
-    // 4.
+    // The log opens with the turn's number.
     list1additem("-End of turn number " + numtext(turn) + ".");
 
-    // 5. Target upkeep.
+    // Target upkeep.
     for (int z = 1; z <= mobcount; z++) Mob[z].struggle = 1;
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z) || Mob[z].aliance != sideenemies) continue;
         const int t = Mob[z].target;
         if (t > 0 && (!validslot(t) || Mob[t].health <= 0)) Mob[z].target = 0;
-        if (Mob[z].target == 0) pickatarget(z);
+        if (Mob[z].target == 0) pickatarget(*this, random, z);
     }
 
-    // 6. Planned deeds, before anyone shoots or fights.
+    // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
             const auto before = healths();
-            doenemyoption(z, Mob[z].action);
+            doenemyoption(*this, *this, z, Mob[z].action);
             cuewounds(before);
         }
 
-    // 7. Standing actions: shooting, aiming, reloading, fighting.
+    // Standing actions: shooting, aiming, reloading, fighting.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
         const auto before = healths();
@@ -54,11 +60,11 @@ void Game::endturn() {
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
-                report = gunshoot(z);
+                report = gunshoot(*this, *this, random, z);
             } else if (has(m.action, "[Loaded]")) {
-                report = gunaim(z);
+                report = gunaim(*this, *this, z);
             } else if (has(m.action, "[Reload]")) {
-                report = gunreload(z);
+                report = gunreload(*this, random, z);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
                 if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {
@@ -66,7 +72,7 @@ void Game::endturn() {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
-                    report = fightexchange(z);
+                    report = fightexchange(*this, z);
                 }
             }
         }
@@ -74,7 +80,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 8. Second wind for those who did not fight.
+    // Second wind for those who did not fight.
     for (int z = 1; z <= mobcount; z++) {
         MobRecord& m = Mob[z];
         if (living(z) && m.struggle == 1 && m.status.empty() && m.fight < m.maxfight) {
@@ -83,7 +89,7 @@ void Game::endturn() {
         }
     }
 
-    // 9. Movement, planning and dizziness.
+    // Movement, planning and dizziness.
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
@@ -99,7 +105,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 10. Nets and knives, nets first, only for those who did not fight.
+    // Nets and knives, nets first, only for those who did not fight.
     for (int z = 1; z <= mobcount; z++) {
         MobRecord& m = Mob[z];
         if (!living(z) || m.struggle != 1) continue;
@@ -120,7 +126,7 @@ void Game::endturn() {
         if (!report.empty()) list1additem(report);
     }
 
-    // 11. Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
+    // Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
     // before it as this step left them and the rest as they were: the holders are kept so.
     crowds::Holders holders(Mob, mobcount);
     for (int z = 1; z <= mobcount; z++) {
@@ -146,7 +152,7 @@ void Game::endturn() {
         holders.count(m, 1);
     }
 
-    // 12. Smoke thins by one layer.
+    // Smoke thins by one layer.
     bool cleared = false;
     for (int a = 1; a <= maxa && a < boardslots; a++)
         for (int b = 1; b <= maxb && b < boardslots; b++) {
@@ -157,7 +163,7 @@ void Game::endturn() {
         }
     if (cleared) list1additem("Smoke has cleared.  ");
 
-    // 13. The whole turn at once, then the log box for reading it again.
+    // The whole turn at once, then the log box for reading it again.
     sayit(listtext);
     cue("report");
     showbox(Summarylabel, true);

@@ -1,6 +1,7 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
 #include "state/sides.h"
 #include "rules/tags.h"
+#include "rules/board_queries.h"
 #include "state/game_state.h"
 
 using tags::has;
@@ -20,14 +21,14 @@ void Game::listenemyoptions(int t) {
     listmob = 0;
 }
 
-void Game::enemyoption(const std::string& tempm) {
+void Game::enemyoption(const std::string& option) {
     const int m = listmob;
     if (m < 1 || m >= tableslots) return;
     const MobRecord& me = Mob[m];
     if (has(me.status, "[Dazed]")) return;
-    if (startswith(tempm, "Target") || tempm == "Move" || tempm == "Dive") return;
-    if (startswith(tempm, "Headbutt ") || startswith(tempm, "Combo ") || startswith(tempm, "Dust ") ||
-        startswith(tempm, "Blast "))
+    if (startswith(option, "Target") || option == "Move" || option == "Dive") return;
+    if (startswith(option, "Headbutt ") || startswith(option, "Combo ") || startswith(option, "Dust ") ||
+        startswith(option, "Blast "))
         return;
 
     auto livinghero = [this](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
@@ -42,7 +43,7 @@ void Game::enemyoption(const std::string& tempm) {
         }
     };
 
-    if (startswith(tempm, "Kick ")) {
+    if (startswith(option, "Kick ")) {
         // A hero on each tile beside (menhere(1, tile, 1, "") > 0), the four in one pass.
         bool west = false, east = false, north = false, south = false;
         for (int e = 1; e <= mobcount && e < tableslots; e++) {
@@ -58,8 +59,8 @@ void Game::enemyoption(const std::string& tempm) {
         if (south) List3.additem("[Kick South]");
         return;
     }
-    if (!startswith(tempm, "Throw ")) return;
-    if (tempm == "Throw chair") {
+    if (!startswith(option, "Throw ")) return;
+    if (option == "Throw chair") {
         for (int e = 1; e <= mobcount; e++) {
             if (!livinghero(e)) continue;
             if (Mob[e].a == me.a && Mob[e].b < me.b) List3.additem("[Throw chair North]");
@@ -69,14 +70,14 @@ void Game::enemyoption(const std::string& tempm) {
         }
         return;
     }
-    if (tempm == "Throw table") {
+    if (option == "Throw table") {
         besideentries("Throw table");
         return;
     }
     // Throwing a person: every direction with room on the board, then once more toward each hero beside.
-    if (me.a > 1) List3.additem("[" + tempm + " West]");
-    if (me.a < maxa) List3.additem("[" + tempm + " East]");
-    if (me.b > 1) List3.additem("[" + tempm + " North]");
-    if (me.b < maxb) List3.additem("[" + tempm + " South]");
-    besideentries(tempm);
+    if (me.a > 1) List3.additem("[" + option + " West]");
+    if (me.a < maxa) List3.additem("[" + option + " East]");
+    if (me.b > 1) List3.additem("[" + option + " North]");
+    if (me.b < maxb) List3.additem("[" + option + " South]");
+    besideentries(option);
 }

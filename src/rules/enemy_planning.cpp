@@ -1,17 +1,19 @@
 // Enemy approach and planning: a step toward the target, engaging it, and a planner's next deed.
 #include "state/kinds.h"
 #include "rules/tags.h"
+#include "rules/gunfire.h"
 #include "state/game_state.h"
+#include "rules/targeting.h"
 
 using tags::has;
 
 std::string Game::enemyapproach(int z) {
     MobRecord& m = Mob[z];
     std::string report;
-    if (m.target == 0) pickatarget(z);
+    if (m.target == 0) pickatarget(*this, random, z);
     const int t = m.target >= 1 && m.target < tableslots ? m.target : 0;
 
-    if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(m.a, m.b), "[Smoke]") && t != 0) {
+    if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(*this, m.a, m.b), "[Smoke]") && t != 0) {
         const MobRecord& target = Mob[t];
         auto toward = [](int from, int to) { return from < to ? from + 1 : from - 1; };
         bool stepped = false;
@@ -41,7 +43,7 @@ std::string Game::enemyapproach(int z) {
                 report.erase(report.size() - 3);
                 report += " and engages " + target.name + " in a fight.  ";
             }
-            if (has(enemytiletag(m.a, m.b), "[Smoke]")) report += "The thick smoke makes it hard to see.  ";
+            if (has(enemytiletag(*this, m.a, m.b), "[Smoke]")) report += "The thick smoke makes it hard to see.  ";
         }
     }
 

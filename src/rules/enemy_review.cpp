@@ -1,28 +1,32 @@
 // Enemy targeting and the player's spoken review of the enemies on the cursor tile.
 
 #include "rules/distance.h"
+#include "rules/targeting.h"
 #include "rules/tags.h"
 #include "state/sides.h"
+#include "campaign/story.h"
+#include "rules/fight.h"
+#include "rules/gunfire.h"
 #include "state/game_state.h"
 
 using tags::has;
 
-void Game::pickatarget(int slot) {
+void pickatarget(BoardState& board, Random& random, int slot) {
     if (slot < 1 || slot >= tableslots) return;
     int best = 0;
-    double bestdistance = 999;
-    for (int z = 1; z <= mobcount; z++) {
-        if (Mob[z].health <= 0 || Mob[z].aliance != sideheroes) continue;
-        const double distance = straightline(Mob[slot], Mob[z]);
+    double bestdistance = 999;  // farther than any two tiles of a board can be
+    for (int z = 1; z <= board.mobcount; z++) {
+        if (board.Mob[z].health <= 0 || board.Mob[z].aliance != sideheroes) continue;
+        const double distance = straightline(board.Mob[slot], board.Mob[z]);
         if (distance < bestdistance) {
             bestdistance = distance;
             best = z;
         }
         // Every hero costs a coin toss, so that among equals each later one may take over.
-        const int c = static_cast<int>(rnd() * 2);
+        const int c = static_cast<int>(random.draw() * 2);
         if (c == 1 && distance == bestdistance) best = z;
     }
-    Mob[slot].target = best;
+    board.Mob[slot].target = best;
 }
 
 namespace {
@@ -60,7 +64,7 @@ void Game::mobcheck() {
     }
 
     const MobRecord& m = Mob[looked];
-    const double bonus = calcfight2(looked);
+    const double bonus = calcfight2(*this, looked);
     const std::string bonustext = bonus > 0 ? " + " + numtext(bonus) : "";
     const std::string words = statuswords(m.status);
     std::string text;

@@ -3,7 +3,9 @@
 #include "rules/hero_actions.h"
 #include "rules/crowds.h"
 #include "rules/tags.h"
-#include "state/game_state.h"
+#include "rules/board_queries.h"
+#include "rules/fight.h"
+#include "state/rounding.h"
 
 using tags::has;
 
@@ -23,46 +25,45 @@ double crowds::fightvalue(const MobRecord& x, double c) {
         v = x.fight * 1.75;
     else if (c >= 5)
         v = x.fight * 2;
-    return roundhalfeven(v * 100) / 100;
+    constexpr double hundredths = 100;  // fighting values are kept to two decimals
+    return roundhalfeven(v * hundredths) / hundredths;
 }
 
-using crowds::fightvalue;
-
-void Game::calcfight(int z, double& temp3, double& temp5) {
-    const MobRecord& fighter = Mob[z];
-    temp3 = fightvalue(fighter, menhere(1, fighter.a, fighter.b, fighter.aliance, "fight"));
-    const int t = fighter.target;
+void calcfight(const BoardState& board, int fighter, double& fightervalue, double& targetvalue) {
+    const MobRecord& me = board.Mob[fighter];
+    fightervalue = crowds::fightvalue(me, menhere(board, 1, me.a, me.b, me.aliance, "fight"));
+    const int t = me.target;
     if (t < 0 || t >= tableslots) {
-        temp5 = 0;
+        targetvalue = 0;
         return;
     }
-    const MobRecord& target = Mob[t];
-    temp5 = fightvalue(target, menhere(1, target.a, target.b, target.aliance, ""));
+    const MobRecord& target = board.Mob[t];
+    targetvalue = crowds::fightvalue(target, menhere(board, 1, target.a, target.b, target.aliance, ""));
 }
 
-double Game::calcfight2(int z) {
-    const MobRecord& x = Mob[z];
-    return fightvalue(x, menhere(1, x.a, x.b, x.aliance, "fight")) - x.fight;
+double calcfight2(const BoardState& board, int fighter) {
+    const MobRecord& x = board.Mob[fighter];
+    return crowds::fightvalue(x, menhere(board, 1, x.a, x.b, x.aliance, "fight")) - x.fight;
 }
 
-std::string Game::fightexchange(int z) {
-    const int t = Mob[z].target;
-    if (!actions::usable(*this, t)) return "";
-    const MobRecord& fighter = Mob[z];
-    const MobRecord& target = Mob[t];
+std::string fightexchange(BoardState& board, int z) {
+    const int t = board.Mob[z].target;
+    if (!actions::usable(board, t)) return "";
+    const MobRecord& fighter = board.Mob[z];
+    const MobRecord& target = board.Mob[t];
     double e1 = 0, e2 = 0;
-    calcfight(z, e1, e2);
+    calcfight(board, z, e1, e2);
     const int d = actions::blows(e1, e2);
 
     const std::string report = e1 == 0 && e2 == 0
                              ? fighter.name + " and " + target.name + " square eachother up, pausing to catch their breath.  "
                              : fighter.name + " fights with " + target.name + ".  ";
-    return report + dealblows(z, t, d, e2);
+    return report + dealblows(board, z, t, d, e2);
 }
 
-std::string Game::dealblows(int z, int t, int d, double e2) {
-    MobRecord& fighter = Mob[z];
-    MobRecord& target = Mob[t];
+std::string dealblows(BoardState& board, int z, int t, int d, double e2) {
+    MobRecord& fighter = board.Mob[z];
+    MobRecord& target = board.Mob[t];
     std::string report;
     if (d == 0 && e2 != 0) {
         fighter.fight -= 1;

@@ -1,7 +1,9 @@
 // Enemy gunfire: the gunman's cycle of reloading, aiming at the target's tile and shooting into it.
 #include "state/sides.h"
 #include "rules/tags.h"
-#include "state/game_state.h"
+#include "campaign/story.h"
+#include "rules/names.h"
+#include "rules/gunfire.h"
 
 using tags::has;
 using tags::replaceall;
@@ -26,13 +28,13 @@ std::string shoottag(int column, int row) {
 
 }  // namespace
 
-const std::string& Game::enemytiletag(int tempa, int tempb) const {
+const std::string& enemytiletag(const BoardState& board, int column, int row) {
     static const std::string bare;
-    if (tempa < 0 || tempa >= boardslots || tempb < 0 || tempb >= boardslots) return bare;
-    return tiletag[static_cast<size_t>(tempa)][static_cast<size_t>(tempb)];
+    if (column < 0 || column >= boardslots || row < 0 || row >= boardslots) return bare;
+    return board.tiletag[static_cast<size_t>(column)][static_cast<size_t>(row)];
 }
 
-bool Game::readshoottag(const std::string& action, int& column, int& row) {
+bool readshoottag(const std::string& action, int& column, int& row) {
     const size_t start = action.find("[Shoot,");
     if (start == std::string::npos) return false;
     const size_t first = start + 7;
@@ -44,29 +46,29 @@ bool Game::readshoottag(const std::string& action, int& column, int& row) {
     return true;
 }
 
-std::string Game::gunaim(int z) {
-    const int t = Mob[z].target;
+std::string gunaim(BoardState& board, Narrator& narrator, int z) {
+    const int t = board.Mob[z].target;
     // Without a target (every hero down) there is nothing to aim at: the gunman stays loaded.
     if (t < 1 || t >= tableslots) return "";
-    if (has(enemytiletag(Mob[t].a, Mob[t].b), "[Smoke]")) return "";
-    Mob[z].action = replaceall(Mob[z].action, "[Loaded]", shoottag(Mob[t].a, Mob[t].b));
-    cue("aim", Mob[t].a);
-    return Mob[z].name + " aims " + hisorher(Mob[z].gender) + " gun at " + Mob[t].name + ", at " + saycoords(Mob[t].a) +
-           ", " + numtext(Mob[t].b) + ".  ";
+    if (has(enemytiletag(board, board.Mob[t].a, board.Mob[t].b), "[Smoke]")) return "";
+    board.Mob[z].action = replaceall(board.Mob[z].action, "[Loaded]", shoottag(board.Mob[t].a, board.Mob[t].b));
+    narrator.cue("aim", board.Mob[t].a);
+    return board.Mob[z].name + " aims " + hisorher(board.Mob[z].gender) + " gun at " + board.Mob[t].name + ", at " + saycoords(board.Mob[t].a) +
+           ", " + numtext(board.Mob[t].b) + ".  ";
 }
 
-std::string Game::gunreload(int z) {
-    MobRecord& m = Mob[z];
+std::string gunreload(BoardState& board, Random& random, int z) {
+    MobRecord& m = board.Mob[z];
     m.action = replaceall(m.action, "[Reload]", "[Loaded]");
     std::string report = m.name + " loads " + hisorher(m.gender) + " gun.  ";
-    const int r = rndint(7);
+    const int r = random.whole(7);
     int a = m.a, b = m.b;
     if (r == 1) a = a - 1;
     if (r == 2) a = a + 1;
     if (r == 3) b = b - 1;
     if (r == 4) b = b + 1;
-    const bool proposal = r <= 4 && a >= 1 && a <= maxa && b >= 1 && b <= maxb;
-    if (proposal && m.status.empty() && !has(enemytiletag(m.a, m.b), "[Smoke]")) {
+    const bool proposal = r <= 4 && a >= 1 && a <= board.maxa && b >= 1 && b <= board.maxb;
+    if (proposal && m.status.empty() && !has(enemytiletag(board, m.a, m.b), "[Smoke]")) {
         m.lasta = m.a;
         m.lastb = m.b;
         m.a = a;
@@ -77,34 +79,34 @@ std::string Game::gunreload(int z) {
     return report;
 }
 
-std::string Game::gunshoot(int z) {
+std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int z) {
     int column = 0, row = 0;
-    if (!readshoottag(Mob[z].action, column, row)) return "";
+    if (!readshoottag(board.Mob[z].action, column, row)) return "";
     const std::string tag = shoottag(column, row);
     const std::string place = saycoords(column) + ", " + numtext(row);
-    const std::string& tiletags = enemytiletag(column, row);
-    cue("shot", column);
+    const std::string& tiletags = enemytiletag(board, column, row);
+    narrator.cue("shot", column);
     if (has(tiletags, "[Smoke]")) {
-        Mob[z].action = replaceall(Mob[z].action, tag, "[Reload]");
-        return Mob[z].name + " unleashes a hail of bullets into the thick smoke at location " + place +
+        board.Mob[z].action = replaceall(board.Mob[z].action, tag, "[Reload]");
+        return board.Mob[z].name + " unleashes a hail of bullets into the thick smoke at location " + place +
                ", but hits nothing.  ";
     }
     if (has(tiletags, "[Table]")) {
-        Mob[z].action = replaceall(Mob[z].action, tag, "[Reload]");
-        return Mob[z].name + " unleashes a hail of bullets at location " + place +
+        board.Mob[z].action = replaceall(board.Mob[z].action, tag, "[Reload]");
+        return board.Mob[z].name + " unleashes a hail of bullets at location " + place +
                ", but the overturned table absorbs the shots.  ";
     }
 
     // Everyone on the tile is hit, whatever the side, the shooter too if it stands there.
     int h = 0, d = 0, s = 0;
     std::string hit, dead, shielded;
-    for (int e = 1; e <= mobcount; e++) {
-        MobRecord& p = Mob[e];
+    for (int e = 1; e <= board.mobcount; e++) {
+        MobRecord& p = board.Mob[e];
         const bool there = p.a == column && p.b == row;
         if (p.health > 0 && there && !has(p.action, "[Shield]")) {
             h++;
             hit += p.name + namemarker(h);
-            p.health = p.health - Mob[z].gun;
+            p.health = p.health - board.Mob[z].gun;
             if (p.health <= 0) {
                 d++;
                 dead += p.name + namemarker(d);
@@ -115,27 +117,27 @@ std::string Game::gunshoot(int z) {
             shielded += p.name + namemarker(s);
         }
     }
-    const std::string gun = numtext(Mob[z].gun);
-    hit = joinnames(hit, h, " was shot by " + Mob[z].name + ", suffering " + gun + " damage.  ",
-                    " were shot by " + Mob[z].name + ", suffering " + gun + " damage.  ");
+    const std::string gun = numtext(board.Mob[z].gun);
+    hit = joinnames(hit, h, " was shot by " + board.Mob[z].name + ", suffering " + gun + " damage.  ",
+                    " were shot by " + board.Mob[z].name + ", suffering " + gun + " damage.  ");
     dead = joinnames(dead, d, " dropped dead from the injuries.  ", " dropped dead from the injuries.  ");
     shielded = joinnames(shielded, s, " was safe behind a shield.  ", " were safe behind a shield.  ");
 
     // Each death earns a point for a hero drawn at random from the first three slots.
-    const bool herothere = Mob[1].aliance == sideheroes || Mob[2].aliance == sideheroes || Mob[3].aliance == sideheroes;
+    const bool herothere = board.Mob[1].aliance == sideheroes || board.Mob[2].aliance == sideheroes || board.Mob[3].aliance == sideheroes;
     for (int k = 1; k <= d && herothere; k++) {
-        int r = rndint(3);
-        while (Mob[r].aliance != sideheroes) r = rndint(3);
-        Mob[r].earned = Mob[r].earned + 1;
+        int r = random.whole(3);
+        while (board.Mob[r].aliance != sideheroes) r = random.whole(3);
+        board.Mob[r].earned = board.Mob[r].earned + 1;
     }
     if (d > 0) hit += dead;
     if (s > 0) hit += shielded;
 
     std::string report;
     if (h > 0)
-        report = Mob[z].name + " fires " + hisorher(Mob[z].gender) + " gun at location " + place + ".  " + hit;
+        report = board.Mob[z].name + " fires " + hisorher(board.Mob[z].gender) + " gun at location " + place + ".  " + hit;
     else
-        report = Mob[z].name + " fires " + hisorher(Mob[z].gender) + " gun at location " + place + ", but hits nothing.  ";
-    Mob[z].action = replaceall(Mob[z].action, tag, "[Reload]");
+        report = board.Mob[z].name + " fires " + hisorher(board.Mob[z].gender) + " gun at location " + place + ", but hits nothing.  ";
+    board.Mob[z].action = replaceall(board.Mob[z].action, tag, "[Reload]");
     return report;
 }

@@ -7,23 +7,24 @@
 #include <string>
 
 #include "rules/compass.h"
-#include "state/game_state.h"
+#include "rules/names.h"
+#include "state/board_state.h"
 
 namespace actions {
 
 // A slot the families may act on: a used slot of the mob table, never slot 0.
-inline bool usable(const Game& g, int slot) { return slot >= 1 && slot <= g.mobcount && slot < tableslots; }
+inline bool usable(const BoardState& g, int slot) { return slot >= 1 && slot <= g.mobcount && slot < tableslots; }
 
 // Writes every slot whose word + name is the whole option into the hero's target, so the highest
 // one wins, and returns the target the family then acts on (0 when there is none to act on).
-inline int aimat(Game& g, int h, const std::string& option, const std::string& word) {
+inline int aimat(BoardState& g, int h, const std::string& option, const std::string& word) {
     for (int t = 1; t <= g.mobcount; t++)
         if (option == word + g.Mob[t].name) g.Mob[h].target = t;
     return usable(g, g.Mob[h].target) ? g.Mob[h].target : 0;
 }
 
 // The highest slot whose word + name is the whole option, 0 when none is.
-inline int named(const Game& g, const std::string& option, const std::string& word) {
+inline int named(const BoardState& g, const std::string& option, const std::string& word) {
     int found = 0;
     for (int t = 1; t <= g.mobcount; t++)
         if (option == word + g.Mob[t].name) found = t;
@@ -40,7 +41,7 @@ inline int blows(double x, double y) {
 // Appends the k-th name of a list, with its marker for Game::joinnames.
 inline void addname(std::string& message, int& k, const std::string& name) {
     k++;
-    message += name + Game::namemarker(k);
+    message += name + namemarker(k);
 }
 
 }  // namespace actions

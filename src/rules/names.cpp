@@ -1,9 +1,9 @@
 // Several names in one sentence: "A, B and C were knocked to the ground".
-#include "state/game_state.h"
+#include "rules/names.h"
 
-std::string Game::namemarker(int k) { return "[" + std::to_string(k) + "]"; }
+std::string namemarker(int k) { return "[" + std::to_string(k) + "]"; }
 
-std::string Game::joinnames(std::string message, int n, const std::string& singular, const std::string& plural) {
+std::string joinnames(std::string message, int n, const std::string& singular, const std::string& plural) {
     // Every marker "[k]" with k from 1 to n, wherever it stands, becomes its joining text.
     std::string joined;
     joined.reserve(message.size() + 16);

@@ -1,16 +1,19 @@
 // The ranged and holding options: Blast, Bolas, Net, Pin, Grapnel.
 #include "state/kinds.h"
 #include "rules/hero_actions.h"
-#include "state/game_state.h"
+#include "campaign/story.h"
+#include "rules/action_table.h"
 
-bool Game::doblast(const std::string& option) {
-    const int h = selected;
-    const int t = actions::aimat(*this, h, option, "Blast ");
+bool doblast(const Deed& deed) {
+    BoardState& board = deed.board;
+    const std::string& option = deed.option;
+    const int h = deed.hero;
+    const int t = actions::aimat(board, h, option, deed.prefix());
     if (t == 0) return true;
-    MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    MobRecord& hero = board.Mob[h];
+    MobRecord& target = board.Mob[t];
     hero.acted = 1;
-    useup(h, "Blast", 1);
+    deed.spend();
     target.health -= hero.gun;
     std::string message = hero.name + " aims at " + target.name + " and lets loose an energy blast, causing " +
                           numtext(hero.gun);
@@ -27,61 +30,69 @@ bool Game::doblast(const std::string& option) {
         hero.earned += 1;
     }
     target.status += "[Dazed]";
-    list1additem(message);
+    deed.narrator.log(message);
     return true;
 }
 
-bool Game::dobolas(const std::string& option) {
-    const int h = selected;
-    const int t = actions::aimat(*this, h, option, "Bolas ");
+bool dobolas(const Deed& deed) {
+    BoardState& board = deed.board;
+    const std::string& option = deed.option;
+    const int h = deed.hero;
+    const int t = actions::aimat(board, h, option, deed.prefix());
     if (t == 0) return true;
-    MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    MobRecord& hero = board.Mob[h];
+    MobRecord& target = board.Mob[t];
     hero.acted = 1;
-    useup(h, "Bolas", 1);
+    deed.spend();
     target.fight = std::trunc(target.fight * 0.2);
     const std::string him = himorher(target.gender);
-    list1additem(hero.name + " flings a bolas at " + target.name + ", binding and tying around " + him +
+    deed.narrator.log(hero.name + " flings a bolas at " + target.name + ", binding and tying around " + him +
                  " and making it hard for " + him + " to fight.  ");
     return true;
 }
 
-bool Game::donet(const std::string& option) {
-    const int h = selected;
-    const int t = actions::aimat(*this, h, option, "Net ");
+bool donet(const Deed& deed) {
+    BoardState& board = deed.board;
+    const std::string& option = deed.option;
+    const int h = deed.hero;
+    const int t = actions::aimat(board, h, option, deed.prefix());
     if (t == 0) return true;
-    MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    MobRecord& hero = board.Mob[h];
+    MobRecord& target = board.Mob[t];
     hero.acted = 1;
-    useup(h, "Net", 1);
+    deed.spend();
     target.status += "[Netted][Netted]";
-    list1additem(hero.name + " throws a net which twists and wraps around " + target.name + "'s legs, holding " +
+    deed.narrator.log(hero.name + " throws a net which twists and wraps around " + target.name + "'s legs, holding " +
                  himorher(target.gender) + " in place.  ");
     return true;
 }
 
-bool Game::dopin(const std::string& option) {
-    const int h = selected;
-    const int t = actions::aimat(*this, h, option, "Pin ");
+bool dopin(const Deed& deed) {
+    BoardState& board = deed.board;
+    const std::string& option = deed.option;
+    const int h = deed.hero;
+    const int t = actions::aimat(board, h, option, deed.prefix());
     if (t == 0) return true;
-    MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    MobRecord& hero = board.Mob[h];
+    MobRecord& target = board.Mob[t];
     hero.acted = 1;
-    useup(h, "Pin", 1);
+    deed.spend();
     target.status += "[Pinned][Pinned]";
-    list1additem(hero.name + " throws a knife which stabs through " + target.name + "'s clothes and pins " +
+    deed.narrator.log(hero.name + " throws a knife which stabs through " + target.name + "'s clothes and pins " +
                  himorher(target.gender) + " to the wall.  ");
     return true;
 }
 
-bool Game::dograpnel(const std::string& option) {
-    const int h = selected;
-    const int t = actions::aimat(*this, h, option, "Grapnel ");
+bool dograpnel(const Deed& deed) {
+    BoardState& board = deed.board;
+    const std::string& option = deed.option;
+    const int h = deed.hero;
+    const int t = actions::aimat(board, h, option, deed.prefix());
     if (t == 0) return true;
-    MobRecord& hero = Mob[h];
-    MobRecord& target = Mob[t];
+    MobRecord& hero = board.Mob[h];
+    MobRecord& target = board.Mob[t];
     hero.acted = 1;
-    useup(h, "Grapnel", 1);
+    deed.spend();
     target.a = hero.a;
     target.b = hero.b;
     // The punch at the end of the flight hits with the hero's current fighting skill, and the
@@ -99,6 +110,6 @@ bool Game::dograpnel(const std::string& option) {
         message += " damage and hits the floor completely unconscious.  ";
         hero.earned += 1;
     }
-    list1additem(message);
+    deed.narrator.log(message);
     return true;
 }

@@ -139,8 +139,8 @@ std::string savedgame(const Game& g) {
 
 }  // namespace
 
-void Game::savegame(const std::string& tempm) {
-    if (!replacefile(datapath + "/" + tempm, savedgame(*this))) {
+void Game::savegame(const std::string& file) {
+    if (!replacefile(datapath + "/" + file, savedgame(*this))) {
         sayit("Error saving game.");
         return;
     }
@@ -152,8 +152,8 @@ void Game::savechanges() {
     if (!replacefile(datapath + "/game.sav", savedgame(*this))) sayit("Error saving game.");
 }
 
-void Game::loadgame(const std::string& tempm) {
-    const std::string path = readpath(datapath, apppath, tempm);
+void Game::loadgame(const std::string& file) {
+    const std::string path = readpath(datapath, apppath, file);
     std::error_code error;
     if (!std::filesystem::is_regular_file(pathof(path), error)) {
         sayit("File not found.");

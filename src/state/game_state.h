@@ -1,15 +1,18 @@
-// The game object: every table and field of the game, and the declarations of its operations.
+// The game object: the value types composed, the window's controls, the outside parts, and the
+// operations that need all of them.
 //
 // Index of this header:
-//   1. Records of the mob and item tables
-//   2. The game object's fields: tables, board, campaign, front end, speech, sound, settings
+//   1. The values it composes, each in a header of its own: state/board_state.h (people, furniture,
+//      tiles, size, turn), state/campaign_state.h, state/menu_position.h, state/speech_history.h,
+//      state/sound_rotation.h
+//   2. The fields of its own: the window's controls, settings, folders, the random draws
 //   3. Operations, by the folder that defines them:
-//        state/     tables, numbers, random draws, files
+//        state/     construction, random draws, files (the tables' own operations: board_state.cpp)
 //        speech/    sayit and the speech channels
 //        sound/     makesound and the sound slots
 //        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
-//        rules/     board queries, fights, options, actions, enemies, end of turn
-//        campaign/  story text, mission set-ups, mission end
+//        rules/     option lists, actions, enemies, end of turn
+//        campaign/  mission set-ups, mission end
 //
 // Everything runs on one thread. Fields keep the names the game has always used for them.
 #pragma once
@@ -25,68 +28,27 @@
 #include "contract/keycodes.h"
 #include "contract/platform.h"
 #include "frontend/box_reading.h"
+#include "rules/narrator.h"
+#include "state/board_state.h"
+#include "state/campaign_state.h"
+#include "state/menu_position.h"
 #include "state/random.h"
 #include "state/rounding.h"
-
-constexpr int tableslots = 100;  // slots 0 to 99 of the mob and item tables; slot 0 is never used
-constexpr int abilityslots = 100;
-constexpr int boardslots = 16;  // tiletag is 16 x 16; column and row 0 are not used
-constexpr int historyslots = 1000;
-constexpr int lastmission = 3;  // missions 1 to 3 make the campaign
-constexpr int thirdvigilantemission = 4;  // the Hideout offers the third vigilante from this mission on
-constexpr int soundlevels = 10;  // the sound level runs from 0 to 10, full volume
-// The sonar's sweep has slots 60 to 89 of the sound device, one a sound of the sweep.
-constexpr int firstsonarslot = 60, sonarslots = 30;
-
-// ---------------------------------------------------------------------------------------------
-// 1. Records
-// ---------------------------------------------------------------------------------------------
-
-// One person of the mob table, a hero or an enemy. Fields in the order the game save writes them.
-struct MobRecord {
-    std::string name;
-    int gender = 0;   // 1 male, 2 female, 3 genderless
-    int aliance = 0;  // 1 heroes, 2 enemies, 0 a roster slot not yet recruited
-    int type = 0;     // 1 hero, 2 brawler, 3 gunman, 4 planner
-    double health = 0;
-    double maxhealth = 0;
-    int a = 0, b = 0;          // column and row
-    int lasta = 0, lastb = 0;  // before the last move
-    std::string action;        // action tags: "[Fight]", "[Loaded]", ...
-    int abilitycount = 0;      // entries 1 to abilitycount are in use
-    std::array<std::string, abilityslots> abilityname{};
-    std::array<int, abilityslots> abilityuses{};
-    std::array<int, abilityslots> abilitysaved{};
-    std::string status;  // status tags: "[Dazed]", "[Netted]", "[Pinned]"
-    double extra = 0;
-    double extramax = 0;
-    double fight = 0;
-    double maxfight = 0;
-    int gun = 0;
-    double extra2 = 0;
-    int engaged = 0;
-    int target = 0;
-    int earned = 0;
-    int struggle = 0;
-    int moved = 0;
-    int acted = 0;
-    int spawntime = 0;  // turn of arrival, 0 present from the start
-    std::string spawn;  // arrival sentence, "$N" standing for the name
-    int upgradepoints = 0;
-};
+#include "state/sound_rotation.h"
+#include "state/speech_history.h"
 
 struct AbilityRow;    // campaign/mission_tables.h
 struct MissionTable;  // campaign/mission_tables.h
 
-// One piece of furniture.
-struct ItemRecord {
-    std::string name;  // "Chair" or "Table"
-    int a = 0, b = 0;
-    double health = 0;
-    double maxhealth = 0;
-};
-
-class Game : public ControlWatcher {
+// The game composes the values in the order the game has always listed them: the board, the
+// campaign, the front end's position, the speech, the sound; the fields keep their names.
+class Game : public ControlWatcher,
+             public Narrator,
+             public BoardState,
+             public CampaignState,
+             public MenuPosition,
+             public SpeechHistory,
+             public SoundRotation {
 public:
     Game(const Platform& platform, std::string apppath, std::string datapath);
 
@@ -94,39 +56,8 @@ public:
     // 2. Fields
     // -----------------------------------------------------------------------------------------
 
-    // Tables of people and furniture.
-    std::array<MobRecord, tableslots> Mob{};
-    std::array<ItemRecord, tableslots> Item{};
-    int mobcount = 0;
-    int itemcount = 0;
-
-    // The board.
-    int maxa = 0, maxb = 0;
-    std::array<std::array<std::string, boardslots>, boardslots> tiletag{};  // (column, row)
-    int turn = 0;
-
-    // The campaign.
-    int mission = 0;
-    std::string objective;
-    std::string stext;
-    int bonus1 = 1, bonus2 = 1, bonus3 = 1;
-    // The campaign as the test mission found it, put back when that mission ends in any way.
-    bool campaignkept = false;
-    bool alreadyrunning = false;  // another program plays from the data folder: start-up refuses
-    std::array<MobRecord, 3> keptroster{};  // roster slots 1 to 3
-    int keptmission = 0;
-    int keptselected = 1;
-
-    // The front end's position.
-    int menu = 1;
-    int menupos = 0;
-    int selected = 1;
-    int lookmode = 0;
-    int cursora = 0, cursorb = 0;
-    int looked = 0;
-    std::string listtext;
-    int listcount = 0;
-    int listmob = 0;
+    // Another program plays from the data folder: start-up refuses.
+    bool alreadyrunning = false;
 
     // The window's controls.
     ListBox List1, List2, List3;
@@ -134,25 +65,6 @@ public:
     Button Command1{"End turn"}, Command2{"Do"}, Command3{"Batman"};
     Timer holder;
     Focus focus = Focus::window;
-
-    // Speech.
-    int speechmode = 0;
-    int sapirate = 2;
-    int sapiok = 0;
-    int jawsstate = 0;
-    int sendingkeys = 0;
-    int printrow = 0;
-    std::array<std::string, historyslots> history{};
-    int historypos = 0;
-
-    // Sound.
-    int soundcount = 49;
-    int nextbuffer = 0;
-    int loadtype = 8;
-    // The player's level for every sound, 0 to 10 (full volume), apart from the voice's volume.
-    int soundlevel = 10;
-    // The game-event cues beside the spoken reports (F9), on unless the player turned them off.
-    bool cueson = true;
 
     // Settings and constants.
     std::string version = "0.1 testing 3";
@@ -169,13 +81,7 @@ public:
     // 3. Operations
     // -----------------------------------------------------------------------------------------
 
-    // --- state/tables.cpp: the tables ---
-    int newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
-               int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
-               const std::string& tempspawn);
-    void newitem(const std::string& tempm, int tempa, int tempb, double temph);
-    void useup(int w, const std::string& tempm, int temp);
-    void give(int w, const std::string& tempm, int temp);
+    // --- state/tables.cpp: random draws ---
     double rnd();                // one draw, uniform in [0, 1)
     int rndint(int n);           // a whole number from 1 to n: int(draw * n) + 1
 
@@ -184,11 +90,11 @@ public:
     void readprogress();  // start-up: only when the file exists and holds three numbers
     void savesoundsettings();  // sound.ini: the sound level and whether the cues are on
     void readsoundsettings();  // start-up: only when the file holds a level 0 to 10
-    void savegame(const std::string& tempm);
+    void savegame(const std::string& file);
     // The campaign kept after a purchase or a recruit: game.sav as a won mission writes it, without
     // the saved sound; says only a failure. Nothing while the test mission has the roster lent.
     void savechanges();
-    void loadgame(const std::string& tempm);
+    void loadgame(const std::string& file);
     void debuglog(const std::string& line);
     // Puts a whole file in place of the old one, or leaves the old one untouched.
     bool replacefile(const std::string& path, const std::string& content);
@@ -200,16 +106,16 @@ public:
     void settitle(const std::string& text);  // also where a title-reading screen reader looks
 
     // --- sound/sound.cpp ---
-    void makesound(const std::string& tempm, double tempv, double tempp, double temploop, int bufferindex);
+    void makesound(const std::string& path, double volume, double pan, double loop, int bufferindex);
     void setsound(int slot, std::string& path);
-    void setvol(int z, double& w);
-    void setpan(int z, double& w);
+    void setvol(int slot, double& volume);  // comes back rounded to two decimals
+    void setpan(int slot, double& pan);  // comes back rounded to two decimals
     // The usual call: full volume, centred, once, the next slot of the rotation.
     void playsound(const std::string& path) { makesound(apppath + path, 0, 0, 0, -1); }
     // --- sound/cues.cpp ---
     // A game event's cue, panned by the board's column where it happens (0: no place, centred), in a
     // slot of its own beside the rotation. The rules tell of their events through this call alone.
-    void cue(const std::string& name, int column = 0);
+    void cue(const std::string& name, int column = 0) override;
     // The health of every slot, and the hit and knock-out cues of those who lost some since.
     std::array<double, tableslots> healths() const;
     void cuewounds(const std::array<double, tableslots>& before);
@@ -228,10 +134,11 @@ public:
     void Command3_Click();
     void showselected();  // the hero button names the selected hero
     void holder_Timer();
-    void hold(double Seconds);
+    void hold(double Seconds) override;
     void showbox(TextBox& box, bool visible);  // show or hide the story box or the log box
     void setfocus(Focus control);
-    // The controls tell the game of each change; it passes them on to the window.
+    // The controls tell the game of each change; it passes them on to the window
+    // (these three in frontend/box_keys.cpp).
     void listchanged(Control control, const ListBox& list, ListChange change) override;
     void textchanged(Control control, const std::string& text) override;
     void boxtextchanged(Control control, const BoxText& text, TextChange change) override;
@@ -300,7 +207,8 @@ public:
 
     // --- frontend/menus.cpp ---
     void menus(int KeyCode, int Shift);
-    void cycleme(int KeyCode, int Shift, int temp, int flock);
+    // Moves menupos in a menu of `entries` entries; `stopatends` 0 wraps around, 1 stops at the ends.
+    void cycleme(int KeyCode, int Shift, int entries, int stopatends);
     int menuentries() const;  // the number of entries of the open menu
     void menuend(bool last);  // Home and End: the first or the last entry
     void mainmenu(int KeyCode, int Shift);
@@ -318,100 +226,38 @@ public:
     void startusout();
 
     // --- frontend/saytile.cpp, frontend/drawscreen.cpp ---
-    void saytile(int tempa, int tempb);
+    void saytile(int column, int row);
     void drawscreen();
 
-    // --- rules/board.cpp: board queries ---
-    double menhere(int shiftz, int tempa, int tempb, int tempaliance, const std::string& tempreason);
-    int itemshere(int shiftz, int tempa, int tempb);
-    int finditem(int tempa, int tempb, const std::string& tempm);
-    void engagedcheck(int temp);
-
-    // --- rules/fight.cpp ---
-    void calcfight(int z, double& temp3, double& temp5);
-    double calcfight2(int z);
-    // The exchange of blows between z and its target; returns the report for the message log.
-    std::string fightexchange(int z);
-    // The outcome of d blows between z and t (t's value e2): damage, lost points, knock-outs, the
-    // earned point of a hero; returns the sentences that follow the exchange's opening.
-    std::string dealblows(int z, int t, int d, double e2);
-
     // --- rules/options.cpp: option lists and the message log ---
-    void listoptions(int w = 0);
-    void list2additem(const std::string& tempm);
-    void list1additem(const std::string& tempm);
+    void listoptions(int person = 0);  // 0: the selected hero
+    void list2additem(const std::string& option);
+    void list1additem(const std::string& text);
 
-    // --- rules/dooption.cpp: the outline; rules/movement.cpp: Move, Dive, Hook, Target, Don't target ---
-    void dooption(std::string templist2);
-    void domove(const std::string& option);
-    void dostopfighting();
-    void dotarget(const std::string& option);
-    void dodive(const std::string& option);
-    void dohook(const std::string& option);
+    // --- rules/dooption.cpp: the direction, the board's edge, the rows of rules/action_table.h ---
+    void dooption(std::string option);
+    // What the rules tell (rules/options.cpp): a log line through list1additem, a sentence through sayit.
+    void log(const std::string& line) override;
+    void say(const std::string& text) override;
 
-    // --- rules/names.cpp: several names in one sentence ---
-    // The k-th name found is written into a message followed by namemarker(k); joinnames then turns
-    // the markers of n names into ", ", " and " and the singular or plural ending.
-    static std::string namemarker(int k);
-    static std::string joinnames(std::string message, int n, const std::string& singular,
-                                 const std::string& plural);
-
-    // --- rules/close_combat.cpp, rules/ranged.cpp, rules/area.cpp: the other families of dooption ---
-    // Each acts for the hero `selected` on the option text (its direction appended where it has
-    // one); false leaves dooption at once, without its finish.
-    bool docombo(const std::string& option);
-    bool doheal(const std::string& option);
-    bool dosecondwind();
-    bool doshield();
-    bool dograpnel(const std::string& option);
-    bool doflip();
-    bool doblast(const std::string& option);
-    bool dobolas(const std::string& option);
-    bool donet(const std::string& option);
-    bool dopin(const std::string& option);
-    bool dosmoke();
-    bool doheadbutt(const std::string& option);
-    bool dothrowperson(const std::string& option);
-    bool dothrowtable(const std::string& option);
-    bool dokick(const std::string& option);
-    bool dodust(const std::string& option);
-    bool dothrowchair(const std::string& option);
-
-    // --- rules/enemy_review, gunfire, enemy_options, enemy_planning, enemy_deeds: the enemies ---
-    void mobcheck();
-    void pickatarget(int slot);
-    void listenemyoptions(int t);
-    void doenemyoption(int t, const std::string& templist2);
+    // --- the enemies that need the window's lists (targeting, gunfire and deeds are free functions
+    //     of rules/targeting.h, rules/gunfire.h, rules/enemy_deeds.h) ---
+    void mobcheck();  // rules/enemy_review.cpp: the enemy review key, spoken
+    // rules/enemy_options.cpp: a planner's plan list in List3, from its hero options.
+    void listenemyoptions(int enemy);
     // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
-    void enemyoption(const std::string& tempm);
-    // Helpers of the enemies' turn; each returns the report of its step ("" when it says nothing).
-    std::string gunaim(int z);      // rules/gunfire.cpp: "[Loaded]" becomes a shoot tag at the target
-    std::string gunreload(int z);   // "[Reload]" becomes "[Loaded]", perhaps with a side step
-    std::string gunshoot(int z);    // the shoot tag is fired and becomes "[Reload]"
-    std::string enemyapproach(int z);  // rules/enemy_planning.cpp: step toward the target, plan, engage
-    void enemythrowperson(int t, const std::string& plan);  // rules/enemy_deeds.cpp
-    void enemythrowtable(int t, const std::string& plan);
-    void enemykick(int t, const std::string& plan);
-    void enemythrowchair(int t, const std::string& plan);
-    // The tags on a tile; a tile outside the table reads as bare.
-    const std::string& enemytiletag(int tempa, int tempb) const;
-    // The aimed tile of a shoot tag "[Shoot,column,row]" in an action; false when there is none.
-    static bool readshoottag(const std::string& action, int& column, int& row);
+    void enemyoption(const std::string& option);
+    // rules/enemy_planning.cpp: a step toward the target, a plan, engaging; returns the step's report.
+    std::string enemyapproach(int enemy);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
     void mission1end();
     void mission2end();
     // Fills the story box with a mission's closing paragraphs, shows it and says the victory word.
-    void closingstory(int tempmission, const std::string& victoryword);
+    void closingstory(int missionnumber, const std::string& victoryword);
 
     // --- rules/endturn.cpp ---
     void endturn();
-
-    // --- campaign/story.cpp ---
-    std::string translate(std::string text);
-    static std::string heorshe(int gender);
-    static std::string himorher(int gender);
-    static std::string hisorher(int gender);
 
     // --- campaign/missions.cpp, campaign/mission_end.cpp ---
     void mission0();
@@ -462,8 +308,3 @@ private:
     void addenemies(const MissionTable& table);
     void giveabilities(int slot, const std::vector<AbilityRow>& abilities);
 };
-
-// The spoken name of a column: "A" for 1 up to "Z" for 26, empty otherwise.
-std::string saycoords(int z);
-// A number in its shortest decimal form: 4, 1.25, -3.
-std::string numtext(double value);

@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
-#include "state/game_state.h"
+#include "state/board_state.h"
+#include "state/campaign_state.h"
+#include "state/sound_rotation.h"
 
 // Everything game.sav keeps.
 struct SaveData {

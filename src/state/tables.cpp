@@ -1,8 +1,4 @@
-// The game object's construction and the operations on its tables: people, furniture, abilities.
-#include <charconv>
-#include <cmath>
-
-#include "state/sides.h"
+// The game object's construction and its random draws.
 #include "state/game_state.h"
 
 Game::Game(const Platform& platform, std::string apppath_, std::string datapath_)
@@ -28,83 +24,6 @@ Game::Game(const Platform& platform, std::string apppath_, std::string datapath_
         window.textchanged(id, button->caption);
 }
 
-int Game::newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
-                 int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
-                 const std::string& tempspawn) {
-    // Callers never pass a full table; refusing here keeps slot 99 from being overrun all the same.
-    if (mobcount >= tableslots - 1) return mobcount;
-    mobcount = mobcount + 1;
-    const int z = mobcount;
-    MobRecord& m = Mob[z];
-    m.name = tempm;
-    m.gender = tempgender == "M" ? 1 : 2;
-    m.aliance = sideenemies;
-    m.type = temptype;
-    m.maxhealth = temph;
-    m.health = m.maxhealth;
-    m.a = tempa;
-    m.b = tempb;
-    m.lasta = m.a;
-    m.lastb = m.b;
-    m.maxfight = tempfight;
-    m.fight = m.maxfight;
-    m.gun = tempgun;
-    m.action = tempaction;
-    if (tempspawntime != 0) {
-        m.spawntime = tempspawntime;
-        m.health = 0;  // absent until the end of turn of that number brings the person in
-        m.spawn = tempspawn;
-    }
-    return z;
-}
-
-void Game::newitem(const std::string& tempm, int tempa, int tempb, double temph) {
-    if (itemcount >= tableslots - 1) return;
-    itemcount = itemcount + 1;
-    ItemRecord& it = Item[itemcount];
-    it.name = tempm;
-    it.a = tempa;
-    it.b = tempb;
-    it.maxhealth = temph;
-    it.health = it.maxhealth;
-}
-
-void Game::useup(int w, const std::string& tempm, int temp) {
-    if (w < 1 || w >= tableslots) return;
-    MobRecord& m = Mob[w];
-    for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
-        if (m.abilityname[j] == tempm) m.abilityuses[j] -= temp;  // no lower bound
-    }
-}
-
-void Game::give(int w, const std::string& tempm, int temp) {
-    if (w < 1 || w >= tableslots) return;
-    MobRecord& m = Mob[w];
-    for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
-        if (m.abilityname[j] == tempm) {
-            m.abilityuses[j] += temp;
-            return;
-        }
-    }
-    if (m.abilitycount >= abilityslots - 1) return;
-    m.abilitycount = m.abilitycount + 1;
-    m.abilityname[m.abilitycount] = tempm;
-    m.abilityuses[m.abilitycount] = temp;
-}
-
 double Game::rnd() { return random.draw(); }
 
-int Game::rndint(int n) { return static_cast<int>(rnd() * n) + 1; }
-
-std::string saycoords(int z) {
-    if (z < 1 || z > 26) return "";
-    return std::string(1, static_cast<char>('A' + z - 1));
-}
-
-std::string numtext(double value) {
-    if (value == 0 || !std::isfinite(value)) return "0";  // also turns -0 into 0
-    // Fifteen significant digits, as the game's numbers have always been written: 0.1 + 0.2 is 0.3.
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
-}
+int Game::rndint(int n) { return random.whole(n); }

@@ -1,0 +1,10 @@
+// Enemy deeds over the board: a planner carries out its planned throw, kick or hurled chair.
+#pragma once
+
+#include <string>
+
+#include "rules/narrator.h"
+#include "state/board_state.h"
+
+// Carries out the plan (such as "[Kick West]") of the enemy in `slot`; a plan of no deed does nothing.
+void doenemyoption(BoardState& board, Narrator& narrator, int slot, const std::string& plan);

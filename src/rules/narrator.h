@@ -1,0 +1,19 @@
+// What the rules tell the player, and the waits their telling takes: the rules speak only through it.
+#pragma once
+
+#include <string>
+
+class Narrator {
+public:
+    // A line of the message log, spoken with the turn's report; other events may run meanwhile.
+    virtual void log(const std::string& line) = 0;
+    // A sentence spoken at once.
+    virtual void say(const std::string& text) = 0;
+    // A game event's cue, panned by the board's column where it happens (0: no place, centred).
+    virtual void cue(const std::string& name, int column = 0) = 0;
+    // A pause of some seconds, with the window's events running.
+    virtual void hold(double seconds) = 0;
+
+protected:
+    ~Narrator() = default;
+};

@@ -1,0 +1,85 @@
+// The tables' own operations: a new person, a new item, spending and granting uses; and the spoken
+// forms of a column and a number.
+#include "state/board_state.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "state/sides.h"
+
+int BoardState::newmob(const std::string& tempm, const std::string& tempgender, int temptype, double temph, int tempa,
+                 int tempb, double tempfight, int tempgun, const std::string& tempaction, int tempspawntime,
+                 const std::string& tempspawn) {
+    // Callers never pass a full table; refusing here keeps slot 99 from being overrun all the same.
+    if (mobcount >= tableslots - 1) return mobcount;
+    mobcount = mobcount + 1;
+    const int z = mobcount;
+    MobRecord& m = Mob[z];
+    m.name = tempm;
+    m.gender = tempgender == "M" ? 1 : 2;
+    m.aliance = sideenemies;
+    m.type = temptype;
+    m.maxhealth = temph;
+    m.health = m.maxhealth;
+    m.a = tempa;
+    m.b = tempb;
+    m.lasta = m.a;
+    m.lastb = m.b;
+    m.maxfight = tempfight;
+    m.fight = m.maxfight;
+    m.gun = tempgun;
+    m.action = tempaction;
+    if (tempspawntime != 0) {
+        m.spawntime = tempspawntime;
+        m.health = 0;  // absent until the end of turn of that number brings the person in
+        m.spawn = tempspawn;
+    }
+    return z;
+}
+
+void BoardState::newitem(const std::string& tempm, int tempa, int tempb, double temph) {
+    if (itemcount >= tableslots - 1) return;
+    itemcount = itemcount + 1;
+    ItemRecord& it = Item[itemcount];
+    it.name = tempm;
+    it.a = tempa;
+    it.b = tempb;
+    it.maxhealth = temph;
+    it.health = it.maxhealth;
+}
+
+void BoardState::useup(int slot, const std::string& ability, int uses) {
+    if (slot < 1 || slot >= tableslots) return;
+    MobRecord& m = Mob[slot];
+    for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
+        if (m.abilityname[j] == ability) m.abilityuses[j] -= uses;  // no lower bound
+    }
+}
+
+void BoardState::give(int slot, const std::string& ability, int uses) {
+    if (slot < 1 || slot >= tableslots) return;
+    MobRecord& m = Mob[slot];
+    for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) {
+        if (m.abilityname[j] == ability) {
+            m.abilityuses[j] += uses;
+            return;
+        }
+    }
+    if (m.abilitycount >= abilityslots - 1) return;
+    m.abilitycount = m.abilitycount + 1;
+    m.abilityname[m.abilitycount] = ability;
+    m.abilityuses[m.abilitycount] = uses;
+}
+
+std::string saycoords(int z) {
+    if (z < 1 || z > 26) return "";
+    return std::string(1, static_cast<char>('A' + z - 1));
+}
+
+std::string numtext(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";  // also turns -0 into 0
+    // Fifteen significant digits, as the game's numbers have always been written: 0.1 + 0.2 is 0.3.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
