@@ -22,3 +22,11 @@ set(VANTREL_BACKENDS WINDOW SPEECHD ORCA MIXER TERMINAL)
 
 # The front ends of this system, and where the program finds its devices.
 set(VANTREL_PLATFORM_APP_SOURCES src/app/play_linux.cpp src/app/devices.cpp)
+# The window and the mixer are modules the program loads when it chooses them (src/platform's
+# vantrel_module): the program reaches them through these.
+if(VANTREL_WINDOW)
+  list(APPEND VANTREL_PLATFORM_APP_SOURCES src/app/window_loaded.cpp)
+endif()
+if(VANTREL_MIXER)
+  list(APPEND VANTREL_PLATFORM_APP_SOURCES src/app/sound_loaded.cpp)
+endif()
