@@ -2,7 +2,6 @@
 // a private speech-dispatcher and its audio output beside an open libspeechd client's, sound
 // leaving the mixer, and start-up to the welcome.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <libspeechd.h>
 #include <spawn.h>
@@ -26,6 +25,7 @@
 
 #include "boards.h"
 #include "app/backends_linux.h"
+#include "platform/mixer/mixer_sound.h"
 #include "platform/sdl/sdl_window.h"
 #include "services.h"
 
@@ -256,13 +256,12 @@ std::atomic<Clock::rep> heard{0};
 // at most one step, and a step woken late on a busy machine stretches that wait.
 std::atomic<Clock::rep> laststep{0}, longeststep{0};
 
-void postmix(void*, Uint8* stream, int length) {
+void postmix(const std::int16_t* samples, int count) {
     const Clock::rep now = Clock::now().time_since_epoch().count();
     if (laststep.load() != 0) longeststep.store(std::max(longeststep.load(), now - laststep.load()));
     laststep.store(now);
     if (!armed.load()) return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; i++)
+    for (int i = 0; i < count; i++)
         if (samples[i] != 0) {
             heard.store(Clock::now().time_since_epoch().count());
             armed.store(false);
@@ -470,17 +469,17 @@ int main(int argc, char** argv) {
     };
     Figure key, speak, turn, over, reported;
     blocking(*real, key, speak, turn, over, &reported, logpath);
-    Mix_HaltChannel(-1);
+    for (int slot = 0; slot < devicesoundslots; slot++) real->sound->stop(slot);
 
     // 6. makesound to the first non-silent samples out of the mixer, from random points of its
     // cycle: the wait for the mixer's next buffer is anything from nothing to a whole buffer, and
     // a fixed pause after a poll would keep hitting the same point of it.
-    Mix_SetPostMix(postmix, nullptr);
+    watchmixing(postmix);
     Figure sound, call;
     std::mt19937 phases(1);
     std::uniform_real_distribution<double> phase(0, 2 * bufferseconds);
     for (int i = 0; i < trials * 8; i++) {
-        waituntil([] { return Mix_Playing(-1) == 0; }, 2);
+        waituntil([] { return !mixerplaying(); }, 2);
         sleep(0.02 + phase(phases));
         heard.store(0);
         armed.store(true);
@@ -491,7 +490,7 @@ int main(int argc, char** argv) {
         armed.store(false);
         sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    watchmixing(nullptr);
     Figure step;
     step.add(ms(Clock::duration(longeststep.load())));
     real.reset();

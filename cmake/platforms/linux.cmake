@@ -15,7 +15,7 @@ endmacro()
 vantrel_backend(WINDOW "The window front end (SDL2, SDL2_ttf, fontconfig, X11, XTest)" sdl2 SDL2_ttf fontconfig x11 xtst)
 vantrel_backend(SPEECHD "The voice on speech-dispatcher" speech-dispatcher)
 vantrel_backend(ORCA "The screen-reader link to Orca on D-Bus" dbus-1)
-vantrel_backend(MIXER "The sound device on SDL2_mixer" sdl2 SDL2_mixer)
+vantrel_backend(MIXER "The sound device on SDL's own audio" sdl2)
 option(VANTREL_TERMINAL "The terminal front end (POSIX)" ON)
 # The back ends whose tests are built with them (tests/CMakeLists.txt's VANTREL_TESTS_OF_<name>).
 set(VANTREL_BACKENDS WINDOW SPEECHD ORCA MIXER TERMINAL)

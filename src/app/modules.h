@@ -13,7 +13,7 @@ inline constexpr const char* windowmodule = "vantrel-window.so";
 inline constexpr const char* windowentry = "vantrel_runwindow";
 using WindowEntry = int (*)(const RunOptions*, Voice*, ScreenReader*, SoundDevice*, bool*);
 
-// The sound device on SDL2_mixer (src/platform/mixer): a new device, the caller's to delete.
+// The sound device on SDL's own audio (src/platform/mixer): a new device, the caller's to delete.
 inline constexpr const char* mixermodule = "vantrel-mixer.so";
 inline constexpr const char* mixerentry = "vantrel_makemixersound";
 using MixerEntry = SoundDevice* (*)();

@@ -1,4 +1,4 @@
-// The sound device on SDL2_mixer as a module of its own: its one entry point, which the program finds
+// The sound device on SDL's own audio as a module of its own: its one entry point, which the program finds
 // by name. Of SoundDevice it implements all of it, through makemixersound's device.
 #include "app/backends_linux.h"
 #include "app/modules.h"
