@@ -3,6 +3,8 @@
 // leaving the mixer, and start-up to the welcome.
 #include <SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <libspeechd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -177,7 +180,7 @@ class JsonFigures {
 public:
     void add(const std::string& name, double median, double p90, size_t trials, const std::string& more = "") {
         if (median < 0 || trials == 0) return missing(name, "no trial completed");
-        char text[160];
+        char text[320];
         std::snprintf(text, sizeof text, "{\"median\": %.4f, \"p90\": %.4f, \"trials\": %zu%s}", median, p90, trials,
                       more.c_str());
         entries.emplace_back(name, text);
@@ -474,6 +477,25 @@ int main(int argc, char** argv) {
     // 6. makesound to the first non-silent samples out of the mixer, from random points of its
     // cycle: the wait for the mixer's next buffer is anything from nothing to a whole buffer, and
     // a fixed pause after a poll would keep hitting the same point of it.
+    // Beside it, an idle thread of the same real-time policy as the mixing thread, asleep until
+    // deadlines one buffer apart, notes how late the system wakes it: a play waits past one
+    // buffer only when a mixing step comes late, and a step late by as much as this thread is
+    // the system's lateness, not the program's.
+    std::atomic<bool> watching{true};
+    std::atomic<Clock::rep> idlelate{0};
+    std::atomic<bool> idlerealtime{false};
+    std::thread idle([&] {
+        sched_param lowest{};
+        lowest.sched_priority = sched_get_priority_min(SCHED_RR);
+        idlerealtime.store(pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0);
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bufferseconds));
+        for (auto next = Clock::now() + period; watching.load(); next += period) {
+            std::this_thread::sleep_until(next);
+            const auto now = Clock::now();
+            idlelate.store(std::max(idlelate.load(), (now - next).count()));
+            if (now - next > period) next = now;  // a wake-up missed altogether starts the count again
+        }
+    });
     watchmixing(postmix);
     Figure sound, call;
     std::mt19937 phases(1);
@@ -491,8 +513,11 @@ int main(int argc, char** argv) {
         sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
     }
     watchmixing(nullptr);
-    Figure step;
+    watching.store(false);
+    idle.join();
+    Figure step, late;
     step.add(ms(Clock::duration(longeststep.load())));
+    late.add(ms(Clock::duration(idlelate.load())));
     real.reset();
 
     // 7. Steps 4 and 5 again on a daemon at its usual log level, which writes far less, and on
@@ -611,6 +636,8 @@ int main(int argc, char** argv) {
     worstrow(sound, onebuffer, std::to_string(static_cast<int>(sound.worst() / frame)) + " frames");
     row("  the mixer's longest step in those trials", step, "",
         std::to_string(static_cast<int>(step.median() / frame)) + " frames");
+    row(idlerealtime.load() ? "  an idle real-time thread, latest wake-up" : "  an idle thread, latest wake-up", late, "",
+        std::to_string(static_cast<int>(late.median() / frame)) + " frames");
     row("start-up in-process to welcome handed", handed, "< 50 ms");
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
@@ -621,9 +648,12 @@ int main(int argc, char** argv) {
         JsonFigures json;
         json.add("receipt_ratio", receiptratio);
         json.add("first_audio_ratio", audioratio);
-        char more[96];
-        std::snprintf(more, sizeof more, ", \"worst\": %.1f, \"longest_mixer_step\": %.1f", sound.worst() / frame,
-                      step.median() / frame);
+        char more[192];
+        std::snprintf(more, sizeof more,
+                      ", \"worst\": %.1f, \"longest_mixer_step\": %.1f, \"idle_thread_latest_wakeup\": %.1f, "
+                      "\"idle_thread_realtime\": %s",
+                      sound.worst() / frame, step.median() / frame, late.median() / frame,
+                      idlerealtime.load() ? "true" : "false");
         json.add("sound_worst_frames", sound, 1 / frame, sound.trials.empty() ? "" : more);
         std::string bench;
         if (!benchpath.empty()) {
