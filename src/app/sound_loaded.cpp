@@ -27,8 +27,8 @@ class LoadedSound : public SoundDevice {
 public:
     // A process out of threads loads the module when the game first asks for the device.
     LoadedSound() : loading(std::async(std::launch::async | std::launch::deferred, loadmixer)) {}
-    // Loaded or not, the module's device goes before the program's end.
-    ~LoadedSound() override { mixer(); }
+    // A load still under way is waited for as the device goes (the future's own end), and a
+    // device it made goes with it, before the program's end.
 
     bool open() override {
         SoundDevice* device = mixer();
