@@ -2,8 +2,9 @@
 // a private speech-dispatcher and its audio output beside an open libspeechd client's, sound
 // leaving the mixer, and start-up to the welcome.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <libspeechd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -21,11 +22,13 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "boards.h"
 #include "app/backends_linux.h"
+#include "platform/mixer/mixer_sound.h"
 #include "platform/sdl/sdl_window.h"
 #include "services.h"
 
@@ -177,7 +180,7 @@ class JsonFigures {
 public:
     void add(const std::string& name, double median, double p90, size_t trials, const std::string& more = "") {
         if (median < 0 || trials == 0) return missing(name, "no trial completed");
-        char text[160];
+        char text[320];
         std::snprintf(text, sizeof text, "{\"median\": %.4f, \"p90\": %.4f, \"trials\": %zu%s}", median, p90, trials,
                       more.c_str());
         entries.emplace_back(name, text);
@@ -256,13 +259,12 @@ std::atomic<Clock::rep> heard{0};
 // at most one step, and a step woken late on a busy machine stretches that wait.
 std::atomic<Clock::rep> laststep{0}, longeststep{0};
 
-void postmix(void*, Uint8* stream, int length) {
+void postmix(const std::int16_t* samples, int count) {
     const Clock::rep now = Clock::now().time_since_epoch().count();
     if (laststep.load() != 0) longeststep.store(std::max(longeststep.load(), now - laststep.load()));
     laststep.store(now);
     if (!armed.load()) return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; i++)
+    for (int i = 0; i < count; i++)
         if (samples[i] != 0) {
             heard.store(Clock::now().time_since_epoch().count());
             armed.store(false);
@@ -470,17 +472,36 @@ int main(int argc, char** argv) {
     };
     Figure key, speak, turn, over, reported;
     blocking(*real, key, speak, turn, over, &reported, logpath);
-    Mix_HaltChannel(-1);
+    for (int slot = 0; slot < devicesoundslots; slot++) real->sound->stop(slot);
 
     // 6. makesound to the first non-silent samples out of the mixer, from random points of its
     // cycle: the wait for the mixer's next buffer is anything from nothing to a whole buffer, and
     // a fixed pause after a poll would keep hitting the same point of it.
-    Mix_SetPostMix(postmix, nullptr);
+    // Beside it, an idle thread of the same real-time policy as the mixing thread, asleep until
+    // deadlines one buffer apart, notes how late the system wakes it: a play waits past one
+    // buffer only when a mixing step comes late, and a step late by as much as this thread is
+    // the system's lateness, not the program's.
+    std::atomic<bool> watching{true};
+    std::atomic<Clock::rep> idlelate{0};
+    std::atomic<bool> idlerealtime{false};
+    std::thread idle([&] {
+        sched_param lowest{};
+        lowest.sched_priority = sched_get_priority_min(SCHED_RR);
+        idlerealtime.store(pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0);
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bufferseconds));
+        for (auto next = Clock::now() + period; watching.load(); next += period) {
+            std::this_thread::sleep_until(next);
+            const auto now = Clock::now();
+            idlelate.store(std::max(idlelate.load(), (now - next).count()));
+            if (now - next > period) next = now;  // a wake-up missed altogether starts the count again
+        }
+    });
+    watchmixing(postmix);
     Figure sound, call;
     std::mt19937 phases(1);
     std::uniform_real_distribution<double> phase(0, 2 * bufferseconds);
     for (int i = 0; i < trials * 8; i++) {
-        waituntil([] { return Mix_Playing(-1) == 0; }, 2);
+        waituntil([] { return !mixerplaying(); }, 2);
         sleep(0.02 + phase(phases));
         heard.store(0);
         armed.store(true);
@@ -491,9 +512,12 @@ int main(int argc, char** argv) {
         armed.store(false);
         sound.add(out ? std::optional(ms(Clock::duration(heard.load()) - t0.time_since_epoch())) : std::nullopt);
     }
-    Mix_SetPostMix(nullptr, nullptr);
-    Figure step;
+    watchmixing(nullptr);
+    watching.store(false);
+    idle.join();
+    Figure step, late;
     step.add(ms(Clock::duration(longeststep.load())));
+    late.add(ms(Clock::duration(idlelate.load())));
     real.reset();
 
     // 7. Steps 4 and 5 again on a daemon at its usual log level, which writes far less, and on
@@ -612,6 +636,8 @@ int main(int argc, char** argv) {
     worstrow(sound, onebuffer, std::to_string(static_cast<int>(sound.worst() / frame)) + " frames");
     row("  the mixer's longest step in those trials", step, "",
         std::to_string(static_cast<int>(step.median() / frame)) + " frames");
+    row(idlerealtime.load() ? "  an idle real-time thread, latest wake-up" : "  an idle thread, latest wake-up", late, "",
+        std::to_string(static_cast<int>(late.median() / frame)) + " frames");
     row("start-up in-process to welcome handed", handed, "< 50 ms");
     row("start-up in-process to welcome at daemon", arrived, "< 50 ms");
     row("program start, scripted, to welcome", scripted, "");
@@ -622,9 +648,12 @@ int main(int argc, char** argv) {
         JsonFigures json;
         json.add("receipt_ratio", receiptratio);
         json.add("first_audio_ratio", audioratio);
-        char more[96];
-        std::snprintf(more, sizeof more, ", \"worst\": %.1f, \"longest_mixer_step\": %.1f", sound.worst() / frame,
-                      step.median() / frame);
+        char more[192];
+        std::snprintf(more, sizeof more,
+                      ", \"worst\": %.1f, \"longest_mixer_step\": %.1f, \"idle_thread_latest_wakeup\": %.1f, "
+                      "\"idle_thread_realtime\": %s",
+                      sound.worst() / frame, step.median() / frame, late.median() / frame,
+                      idlerealtime.load() ? "true" : "false");
         json.add("sound_worst_frames", sound, 1 / frame, sound.trials.empty() ? "" : more);
         std::string bench;
         if (!benchpath.empty()) {

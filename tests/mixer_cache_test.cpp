@@ -1,4 +1,4 @@
-// The SDL2_mixer sound device reads each sound file once a run, heard through SDL's disk audio driver.
+// The sound device on SDL's audio reads each sound file once a run, heard through SDL's disk audio driver.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-// Hearing the SDL2_mixer sound device in tests: SDL's disk audio driver, a test tone and its peaks.
+// Hearing the sound device on SDL's audio in tests: SDL's disk audio driver, a test tone and its peaks.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The sound device on SDL2_mixer, heard through SDL's disk audio driver, which writes the mix to a file.
+// The sound device on SDL's audio, heard through SDL's disk audio driver, which writes the mix to a file.
 #include <pthread.h>
 #include <sched.h>
 

@@ -160,3 +160,44 @@ TEST(Channels, setupsapi_and_loadjaws_report_what_answered) {
     EXPECT_EQ(g2.jawsstate, 1);
     EXPECT_EQ(ok.voice.rate, 2);
 }
+
+// The voice has a text before it is printed or mirrored: the listener hears it without waiting for
+// the printed line and the onlookers' picture, which follow, and a failure is logged after the line.
+TEST(SayitOrder, the_voice_has_the_text_before_the_printed_line_and_the_mirror) {
+    struct WatchingVoice : MemoryVoice {
+        const Recorder* recorder = nullptr;
+        const MemoryWindow* window = nullptr;
+        size_t lines = 0, draws = 0;  // what had been printed and drawn when the text came
+        std::vector<std::string> speak(const std::string& text) override {
+            lines = recorder->lines.size();
+            draws = window->draws.size();
+            return MemoryVoice::speak(text);
+        }
+    };
+    Recorder recorder;
+    MemoryWindow window(recorder, 700, 600);
+    WatchingVoice voice;
+    voice.recorder = &recorder;
+    voice.window = &window;
+    MemoryScreenReader reader;
+    MemorySound sound;
+    TempFolder folder;
+    Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, folder.path, folder.path);
+    Game& g = driver.game();
+    g.speechmode = 0;
+    g.sapiok = 1;
+    recorder.clear();
+    window.draws.clear();
+    g.sayit("Move.");
+    EXPECT_EQ(voice.spoken.back(), "Move.");
+    EXPECT_EQ(voice.lines, 0u);
+    EXPECT_EQ(voice.draws, 0u);
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"say: Move."});
+    EXPECT_NE(std::find(window.draws.begin(), window.draws.end(), "text 5 15 Move."), window.draws.end());
+
+    voice.failspeaking = true;
+    recorder.clear();
+    g.sayit("Refused.");
+    ASSERT_GE(recorder.lines.size(), 1u);
+    EXPECT_EQ(recorder.lines.front(), "say: Refused.");
+}

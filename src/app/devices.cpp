@@ -1,4 +1,4 @@
-// Choosing the real outside parts: speech-dispatcher, the Orca link and SDL2_mixer (or the stand-ins of
+// Choosing the real outside parts: speech-dispatcher, the Orca link and the sound on SDL's audio (or the stand-ins of
 // a build without them), or a part that is never there when the command line leaves it out.
 #include "app/devices.h"
 

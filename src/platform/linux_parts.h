@@ -20,7 +20,8 @@ std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn = Autospawn::yes);
 // than `timeoutms` for an answer.
 std::unique_ptr<ScreenReader> makescreenreaderlink(int timeoutms = 250);
 
-// The sound device on SDL2_mixer: 50 slots, each its own mixer channel. Destroy it before SDL_Quit.
+// The sound device on SDL's own audio: 90 slots, each a channel of its own, mixed here. Destroy it
+// before SDL_Quit.
 std::unique_ptr<SoundDevice> makemixersound();
 
 // True when there is a display to open a window on.

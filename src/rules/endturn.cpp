@@ -1,4 +1,7 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
+#include <array>
+#include <optional>
+
 #include "state/sides.h"
 #include "state/kinds.h"
 #include "rules/crowds.h"
@@ -53,17 +56,25 @@ void Game::endturn() {
     // Standing actions: shooting, aiming, reloading, fighting.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
-        const auto before = healths();
+        // The healths before a deed, taken only for one who does one: a pass over everybody for
+        // each person made the turn grow with the square of the board's people.
+        std::optional<std::array<double, tableslots>> before;
+        auto deed = [&] {
+            if (!before) before = healths();
+        };
         bool again = living(z);
         while (again) {
             again = false;
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
+                deed();
                 report = gunshoot(*this, *this, random, z);
             } else if (has(m.action, "[Loaded]")) {
+                deed();
                 report = gunaim(*this, *this, z);
             } else if (has(m.action, "[Reload]")) {
+                deed();
                 report = gunreload(*this, random, z);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
@@ -72,11 +83,12 @@ void Game::endturn() {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
+                    deed();
                     report = fightexchange(*this, z);
                 }
             }
         }
-        cuewounds(before);
+        if (before) cuewounds(*before);
         if (!report.empty()) list1additem(report);
     }
 

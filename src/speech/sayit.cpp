@@ -24,18 +24,28 @@ std::vector<size_t> charstarts(const std::string& text) {
 }  // namespace
 
 void Game::sayit(std::string text) {
+    // 1. The voice has the text first: the listener's wait ends sooner, and the printed line and
+    // the onlookers' mirror follow a moment later. Its failures are logged after the printed line.
+    const bool voiced = speechmode == channelsapi && sapiok == 1;
+    std::vector<std::string> failures;
+    if (voiced) failures = voice.speak(text);
+
     if (transcript) transcript->said(text);
     lastsaidempty = text.empty();
 
-    // 1. History: slot 1 is the newest; nothing is recorded while the player reviews.
+    // 2. History: slot 1 is the newest; nothing is recorded while the player reviews.
     if (!text.empty() && historypos == 0) {
         for (int i = historyslots - 1; i >= 2; i--) history[i] = std::move(history[i - 1]);
         history[1] = text;
     }
 
-    // 2. The mirror, for onlookers.
+    // 3. The mirror, for onlookers, then the channels that have not had the text.
     drawmirror(text);
-
+    if (voiced) {
+        for (const std::string& failure : failures) debuglog("error in sayit: " + failure);
+        window.doevents();
+        return;
+    }
     speakonchannel(text);
 }
 

@@ -35,7 +35,8 @@ DEBIAN_FRONTEND=noninteractive "$top/tools/apt-get-waiting" install -y -q "$deb"
   { cat "$work/install.log" >&2; fail "apt-get install failed"; }
 dpkg -L vantrel >"$work/files"
 for path in /usr/games/vantrel /usr/share/games/vantrel/sounds/menu/arrows.wav /usr/share/doc/vantrel/readme.txt \
-    /usr/share/doc/vantrel/copyright /usr/share/applications/vantrel.desktop /usr/share/man/man6/vantrel.6.gz; do
+    /usr/share/doc/vantrel/copyright /usr/share/applications/vantrel.desktop /usr/share/man/man6/vantrel.6.gz \
+    /usr/lib/games/vantrel/vantrel-window.so /usr/lib/games/vantrel/vantrel-mixer.so; do
   grep -qx "$path" "$work/files" || fail "the package holds no $path"
 done
 [ "$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/games command -v vantrel)" = /usr/games/vantrel ] || fail "vantrel not on a player's PATH"
@@ -59,6 +60,11 @@ for script in "${scripts[@]}"; do
   [ -s "$work/$name.installed" ] || fail "$name: nothing printed"
 done
 [ -f "$data/game.sav" ] || fail "no save in the data folder $data"
+# In the terminal the installed program loads its sound module from /usr/lib/games/vantrel: the
+# device opens and the game welcomes the player, where a module not found ends it at once.
+played=$(cd "$work" && env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE=/dev/null /usr/games/vantrel --terminal --no-voice </dev/null 2>&1) || true
+grep -q "Welcome to Vantrel" <<<"$played" || fail "the installed program did not start with its sound: $played"
 ! grep -q "File is missing" "$data/debuglog.txt" 2>/dev/null || fail "the installed program misses sounds"
 written=$(find /usr/games /usr/share/games /usr/share/doc/vantrel -name game.sav -o -name progress.ini \
   -o -name sound.ini -o -name debuglog.txt -o -name vantrel.lock)

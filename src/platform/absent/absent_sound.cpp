@@ -1,4 +1,4 @@
-// Implements makemixersound for a build without SDL2_mixer: a device that plays nothing.
+// Implements makemixersound for a build without the mixer: a device that plays nothing.
 #include "platform/linux_parts.h"
 #include "platform/absent/absent_parts.h"
 

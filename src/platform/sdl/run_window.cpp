@@ -1,17 +1,10 @@
 // Running the game in the window: the start-up sequence, then one event at a time until the end.
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/linux_parts.h"
 #include "frontend/driver.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/transcript/transcript_file.h"
-
-bool displayavailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 int playinwindow(SdlWindow& window, Driver& driver) {
     driver.start();  // the load event runs before the window shows

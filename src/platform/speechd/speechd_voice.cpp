@@ -3,7 +3,6 @@
 // (the text handed to the sending thread; failures come back with a later text) and setrate.
 #include <libspeechd.h>
 #include <pthread.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -14,7 +13,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,39 +54,59 @@ void closeconnection(SPDConnection* connection) {
 // rate r is the daemon's r x 10 (the starting rate 2 is +20, 10 is +100), held within its -100 to 100.
 int speechdrate(int rate) { return std::clamp(rate, -10, 10) * 10; }
 
-// The sender waits as a batch thread: woken by a text, it does not take the processor from the
-// game in mid-key.
-void runasbatch(bool batch) {
-    const sched_param normal{0};
-    pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &normal);
+// Writes all of `data` to the daemon; false when the connection breaks or the write times out.
+bool sendall(SPDConnection* connection, const std::string& data) {
+    for (size_t sent = 0; sent < data.size();) {
+        const ssize_t n = ::send(connection->socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+enum class Reply { accepted, refused, lost };
+
+// Reads one of the daemon's replies, its continued lines ("225-...") and its last ("225 OK ..."):
+// accepted when it says the command was done (a code below 300).
+Reply readreply(SPDConnection* connection) {
+    char* line = nullptr;
+    size_t room = 0;
+    Reply reply = Reply::lost;
+    for (;;) {
+        const ssize_t got = connection->stream ? getline(&line, &room, connection->stream) : -1;
+        if (got < 4) break;
+        if (line[3] == ' ') {
+            reply = line[0] >= '1' && line[0] <= '2' ? Reply::accepted : Reply::refused;
+            break;
+        }
+    }
+    std::free(line);
+    return reply;
+}
+
+std::string failed(const char* what, bool lost) {
+    return std::string(what) + (lost ? " (the connection was lost)" : "");
 }
 
 SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
     char* error = nullptr;
-    // A daemon started here would inherit the batch policy, and serve the screen reader with it.
-    runasbatch(false);
     SPDConnection* connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
                                           autospawn == Autospawn::yes ? 1 : 0, &error);
-    runasbatch(true);
     std::free(error);
     if (!connection) return nullptr;
     const timeval limit{exchangeseconds, 0};
     setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    // What holds for the whole connection is said once: every text has the priority message, and
-    // the daemon forgot our rate with the old connection.
-    if (spd_execute_command(connection, "SET SELF PRIORITY MESSAGE") != 0 ||
-        (hasrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0)) {
+    // What holds for the whole connection is said once, in one write: every text has the priority
+    // message, and the daemon forgot our rate with the old connection.
+    std::string settings = "SET SELF PRIORITY MESSAGE\r\n";
+    if (hasrate) settings += "SET SELF RATE " + std::to_string(speechdrate(rate)) + "\r\n";
+    if (!sendall(connection, settings) || readreply(connection) != Reply::accepted ||
+        (hasrate && readreply(connection) != Reply::accepted)) {
         closeconnection(connection);
         return nullptr;
     }
     return connection;
-}
-
-std::string describe(const char* what, const SPDConnection* connection) {
-    std::string failure = what;
-    if (!connection->stream) failure += " (the connection was lost)";
-    return failure;
 }
 
 // What the voice hands to its sender and what the sender reports back. The sender keeps its own
@@ -121,26 +139,38 @@ std::string speakdata(const std::string& text) {
     return data + "\r\n.\r\n";
 }
 
-// True when the daemon's reply says it did what was asked (a code below 300).
-bool accepted(char* reply) {
-    const bool ok = reply && std::strlen(reply) >= 3 && reply[0] >= '1' && reply[0] <= '2';
-    std::free(reply);
-    return ok;
-}
-
-// Cancels our own speech unless it is `silent`, then says the text; an empty text only cancels.
-// Once cancelled, nothing of ours plays until the next text, so a second cancel would only cost an
-// exchange (the end of turn silences the voice once a logged line). The priority was set with
-// the connection; the text and its closing dot go in one write. Each command waits for its answer
-// before the next is sent, as the protocol asks. Empty on success, else what went wrong.
-std::string say(SPDConnection* connection, const std::string& text, bool silent) {
+// Sends the new rate when there is one, then cancels our own speech unless it is `silent` and says
+// the text when there is one; an empty text only cancels. Once cancelled, nothing of ours plays
+// until the next text, so a second cancel would only cost an exchange (the end of turn silences
+// the voice once a logged line). The priority was set with the connection. The rate, the cancel,
+// SPEAK, the text and its closing dot go in one write and the replies are read after it: the daemon
+// takes its commands one line at a time and in order, whether they come apart or together, so the
+// text does not wait for the answers to the lines before it. Empty on success, else what went wrong.
+std::string say(SPDConnection* connection, const std::optional<std::string>& text, bool silent,
+                std::optional<int> rate) {
     // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
-    if (!silent && spd_execute_command(connection, "CANCEL SELF") != 0)
-        return describe("speech-dispatcher did not cancel the speech", connection);
-    if (text.empty()) return {};
-    if (spd_execute_command(connection, "SPEAK") != 0 ||
-        !accepted(spd_send_data(connection, speakdata(validutf8(text)).c_str(), SPD_WAIT_REPLY)))
-        return describe("speech-dispatcher refused the text", connection);
+    const bool cancel = text && !silent;
+    const bool speak = text && !text->empty();
+    std::string commands;
+    if (rate) commands += "SET SELF RATE " + std::to_string(speechdrate(*rate)) + "\r\n";
+    if (cancel) commands += "CANCEL SELF\r\n";
+    if (speak) commands += "SPEAK\r\n" + speakdata(validutf8(*text));
+    if (commands.empty()) return {};
+    if (!sendall(connection, commands)) return failed("speech-dispatcher refused the text", true);
+    if (rate) {
+        const Reply set = readreply(connection);
+        if (set != Reply::accepted) return failed("speech-dispatcher refused the rate", set == Reply::lost);
+    }
+    if (cancel) {
+        const Reply cancelled = readreply(connection);
+        if (cancelled != Reply::accepted)
+            return failed("speech-dispatcher did not cancel the speech", cancelled == Reply::lost);
+    }
+    if (!speak) return {};
+    // SPEAK's answer, then the queued text's.
+    Reply reply = readreply(connection);
+    if (reply == Reply::accepted) reply = readreply(connection);
+    if (reply != Reply::accepted) return failed("speech-dispatcher refused the text", reply == Reply::lost);
     return {};
 }
 
@@ -152,7 +182,6 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    runasbatch(true);
     // Named for whoever watches the program's threads (a profiler, the tests).
     pthread_setname_np(pthread_self(), "vantrel-voice");
 
@@ -173,10 +202,7 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
             const int rate = line->rate;
             line->ratechanged = false;
             hold.unlock();
-            std::string failure;
-            if (sendrate && spd_set_voice_rate(connection, speechdrate(rate)) != 0)
-                failure = describe("speech-dispatcher refused the rate", connection);
-            if (failure.empty() && text) failure = say(connection, *text, silent);
+            const std::string failure = say(connection, text, silent, sendrate ? std::optional(rate) : std::nullopt);
             // Whatever went wrong, the next text asks for a fresh connection.
             if (!failure.empty()) closeconnection(connection);
             hold.lock();
