@@ -318,7 +318,12 @@ try:
 
     # S on the test mission's board: the sonar's sounds wait their turn on Web Audio's own clock.
     page.open("?channel=0&seed=7", clear=True)
-    for line in ("Down", "Down", "Enter", "Escape"):
+    check(page.js("Vantrel.record.uttered.length") == 0, "nothing is uttered before the page has had a key")
+    page.press("Down")
+    uttered = page.js("Vantrel.record.uttered")
+    check(len(uttered) == 2 and uttered[0].startswith("Welcome to Vantrel") and uttered[1] == "Start new game",
+          f"the welcome held until the first key is said before that key's answer: {uttered}")
+    for line in ("Down", "Enter", "Escape"):
         page.press(line)
     page.js("Vantrel.record.played.length = 0")
     page.press("S")

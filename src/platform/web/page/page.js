@@ -10,8 +10,8 @@ const Vantrel = (() => {
   const keptfiles = ["progress.ini", "sound.ini", "game.sav"];
 
   // What the tests and the benchmarks read back.
-  const record = { announced: [], titles: [], spoken: [], played: [], answers: [], keyat: 0, answered: true,
-                   finished: false };
+  const record = { announced: [], titles: [], spoken: [], uttered: [], played: [], answers: [], keyat: 0,
+                   answered: true, finished: false };
 
   // The records keep the latest twenty thousand entries, so that a long game does not fill the memory.
   const keep = (list, entry) => {
@@ -295,9 +295,19 @@ const Vantrel = (() => {
       record.rate = rate;
       try {
         speechSynthesis.cancel();
-        if (text !== "") {
-          const utterance = new SpeechSynthesisUtterance(text);
+        // Browsers speak only once the page has had a key or a click: what the game says before
+        // that (its welcome) is held, and said first, ahead of the first key's own answer.
+        if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
+          page.unheard = text;
+          return true;
+        }
+        const texts = page.unheard !== undefined ? [page.unheard, text] : [text];
+        page.unheard = undefined;
+        for (const said of texts) {
+          if (said === "") continue;
+          const utterance = new SpeechSynthesisUtterance(said);
           utterance.rate = Math.max(0.1, Math.min(10, 1 + rate / 10));  // the voice's own scale, 0 normal
+          keep(record.uttered, said);
           speechSynthesis.speak(utterance);
         }
         return true;
