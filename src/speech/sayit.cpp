@@ -26,7 +26,7 @@ std::vector<size_t> charstarts(const std::string& text) {
 void Game::sayit(std::string text) {
     // 1. The voice has the text first: the listener's wait ends sooner, and the printed line and
     // the onlookers' mirror follow a moment later. Its failures are logged after the printed line.
-    const bool voiced = speechmode == channelsapi && sapiok == 1;
+    const bool voiced = speechmode == channelvoice && sapiok == 1;
     std::vector<std::string> failures;
     if (voiced) failures = voice.speak(text);
 
