@@ -1,26 +1,27 @@
-// The ordered record of everything the in-memory platform is asked to say, play, show or send.
+// The scripted mode's transcript: every event the in-memory platform is asked to say, play, show or
+// send, as one line.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "contract/transcript.h"
 #include "platform/transcript/transcript_file.h"
 
-class Recorder : public Transcript {
+class LineTranscript : public Transcript {
 public:
-    // Every line in order, as the scripted mode prints it ("say: ...", "sound: ...", "title: ...").
-    std::vector<std::string> lines;
-    // Called with each line as it is recorded (the scripted mode prints it).
+    // Called with each line as it happens ("say: ...", "sound: ...", "title: ..."): the scripted
+    // mode prints it.
     std::function<void(const std::string&)> echo;
-    // Keep no more than this many lines (long random runs); 0 keeps all.
-    size_t limit = 0;
 
-    void add(const std::string& kind, const std::string& text);
+    void add(const std::string& kind, const std::string& text) { write(transcriptline(kind, text)); }
     void said(const std::string& text) override { add("say", text); }
     void played(const std::string& path) override { add("sound", path); }
     void readaloud(const std::string& text) override { add("read", text); }
     void cued(const std::string& cue) override { add("cue", cue); }
-    void clear() { lines.clear(); }
+
+protected:
+    virtual void write(std::string line) {
+        if (echo) echo(line);
+    }
 };
