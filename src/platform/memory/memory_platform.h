@@ -10,7 +10,7 @@
 #include "contract/sound_device.h"
 #include "contract/voice.h"
 #include "contract/window.h"
-#include "platform/memory/recorder.h"
+#include "platform/memory/line_transcript.h"
 
 class MemoryWindow : public Window {
 public:
