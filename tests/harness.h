@@ -1,4 +1,4 @@
-// A game on the in-memory platform in a folder of its own, for the tests.
+// A game on the recording platform (tests/doubles) in a folder of its own, for the tests.
 #pragma once
 
 #include <gtest/gtest.h>
