@@ -9,7 +9,7 @@
 #include "boards.h"
 #include "trials.h"
 #include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "state/game_state.h"
 
 namespace {
@@ -36,10 +36,10 @@ bool startswith(const std::string& text, const std::string& prefix) { return tex
 struct Bench {
     std::filesystem::path folder;
     Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
+    RecordingWindow window{recorder};
+    RecordingVoice voice;
+    RecordingScreenReader reader;
+    RecordingSound sound;
     std::unique_ptr<Driver> driver;
     Game* game = nullptr;
     std::string direction = "E";  // the answer of every direction dialog

@@ -12,7 +12,7 @@
 
 #include "boards.h"
 #include "trials.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "state/game_state.h"
 
@@ -28,9 +28,9 @@ double threadseconds() {
 struct WindowGame {
     std::filesystem::path folder;
     SdlWindow window;
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
+    RecordingVoice voice;
+    RecordingScreenReader reader;
+    RecordingSound sound;
     Recorder recorder;
     std::unique_ptr<Game> game;
     std::unique_ptr<Board> board;

@@ -218,14 +218,14 @@ std::optional<double> benchcounter(const std::string& json, const std::string& n
 // The game on its real voice and sound, and a window that only records.
 struct RealGame {
     Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryScreenReader reader;
+    RecordingWindow window{recorder};
+    RecordingScreenReader reader;
     std::unique_ptr<Voice> voice;
     std::unique_ptr<SoundDevice> sound = makemixersound();
     Game game;
     // `realvoice` false keeps the real sound but a voice that only records.
     explicit RealGame(const std::string& datapath, bool realvoice = true)
-        : voice(realvoice ? makespeechvoice(Autospawn::no) : std::make_unique<MemoryVoice>()),
+        : voice(realvoice ? makespeechvoice(Autospawn::no) : std::make_unique<RecordingVoice>()),
           game(Platform{&window, voice.get(), &reader, sound.get(), nullptr}, VANTREL_PROGRAM_FOLDER, datapath) {
         recorder.limit = 10;
         window.drawlimit = 0;
@@ -372,8 +372,8 @@ int main(int argc, char** argv) {
     bool compared = false;
     {
         Recorder recorder;
-        MemoryWindow window{recorder};
-        MemoryScreenReader reader;
+        RecordingWindow window{recorder};
+        RecordingScreenReader reader;
         auto realvoice = makespeechvoice(Autospawn::no);
         TimedVoice voice(*realvoice);
         auto realsound = makemixersound();
@@ -552,7 +552,7 @@ int main(int argc, char** argv) {
             auto realvoice = makespeechvoice(Autospawn::no);
             TimedVoice voice(*realvoice);
             auto realsound = makemixersound();
-            MemoryScreenReader reader;
+            RecordingScreenReader reader;
             Driver driver(Platform{&window, &voice, &reader, realsound.get(), nullptr}, VANTREL_PROGRAM_FOLDER,
                           data.path);
             Game& g = driver.game();

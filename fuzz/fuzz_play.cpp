@@ -10,7 +10,7 @@
 
 #include "contract/keycodes.h"
 #include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "state/game_state.h"
 
 namespace {
@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Recorder recorder;
     recorder.limit = 100;
-    MemoryWindow window(recorder);
+    RecordingWindow window(recorder);
     window.drawlimit = 100;
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
+    RecordingVoice voice;
+    RecordingScreenReader screenreader;
+    RecordingSound sound;
     size_t next = 0;
     window.answer = [&](const std::string&, const std::string&) -> std::string {
         if (next >= plays.size()) return "";

@@ -13,7 +13,7 @@
 #include "frontend/command_table.h"
 #include "frontend/driver.h"
 #include "frontend/menucodes.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "state/game_state.h"
 #include "stress/soundness.h"
 
@@ -101,10 +101,10 @@ private:
     unsigned long long seed;
     std::ostringstream script;
     Recorder recorder;
-    std::unique_ptr<MemoryWindow> window;
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
+    std::unique_ptr<RecordingWindow> window;
+    RecordingVoice voice;
+    RecordingScreenReader screenreader;
+    RecordingSound sound;
     std::unique_ptr<Driver> driver;
     Game* game = nullptr;
 
@@ -123,7 +123,7 @@ private:
         for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
             std::filesystem::remove_all(entry.path(), ignored);
         recorder.limit = 200;
-        window = std::make_unique<MemoryWindow>(recorder);
+        window = std::make_unique<RecordingWindow>(recorder);
         window->drawlimit = 200;
         window->answer = [this](const std::string&, const std::string&) { return answer(); };
         driver =

@@ -8,8 +8,8 @@
 namespace {
 
 // A window that says how its front end brings a box's reading to the player.
-struct WayWindow : MemoryWindow {
-    using MemoryWindow::MemoryWindow;
+struct WayWindow : RecordingWindow {
+    using RecordingWindow::RecordingWindow;
     Reading way = Reading::voice;
     bool standins = false;
     Reading reading() const override { return way; }

@@ -143,11 +143,11 @@ TEST(Help, never_more_than_a_dozen_lines_in_any_menu_mode_or_box) {
 namespace {
 
 // A window whose injected keys come back, as a real window's do, on a clock the test sets.
-struct EchoingWindow : MemoryWindow {
-    using MemoryWindow::MemoryWindow;
+struct EchoingWindow : RecordingWindow {
+    using RecordingWindow::RecordingWindow;
     long long now = 0;
     bool injectkey(int keycode, bool up) override {
-        MemoryWindow::injectkey(keycode, up);
+        RecordingWindow::injectkey(keycode, up);
         return true;
     }
     long long milliseconds() const override { return now; }
@@ -187,8 +187,8 @@ TEST(OwnKeys, the_title_readers_keystroke_comes_back_and_is_dropped_and_a_lone_m
 namespace {
 
 // Records every change the controls tell of.
-struct WatchingWindow : MemoryWindow {
-    using MemoryWindow::MemoryWindow;
+struct WatchingWindow : RecordingWindow {
+    using RecordingWindow::RecordingWindow;
     std::vector<std::string> changes;
     void listchanged(Control control, const ListBox& list, ListChange change) override {
         changes.push_back("list " + std::to_string(static_cast<int>(control)) + " " +

@@ -14,15 +14,15 @@ void openbox(Game& g, TextBox& box) {
 }
 
 // A window that delivers keys while the game lets events run, as a real window would mid-action.
-class KeysDuringEvents : public MemoryWindow {
+class KeysDuringEvents : public RecordingWindow {
 public:
-    using MemoryWindow::MemoryWindow;
+    using RecordingWindow::RecordingWindow;
     Game* game = nullptr;
     std::vector<std::pair<int, int>> pending;
     std::vector<size_t> answeredatonce;  // lines recorded by each key's own call of keypress
 
     void doevents() override {
-        MemoryWindow::doevents();
+        RecordingWindow::doevents();
         if (!game || pending.empty()) return;
         const auto [code, shift] = pending.front();
         pending.erase(pending.begin());

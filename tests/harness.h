@@ -1,4 +1,4 @@
-// A game on the in-memory platform in a folder of its own, for the tests.
+// A game on the recording platform (tests/doubles) in a folder of its own, for the tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "state/game_state.h"
 
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
@@ -102,9 +102,9 @@ struct HarnessOn {
     TempFolder folder;
     Recorder recorder;
     WindowKind window;
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
-    MemorySound sound;
+    RecordingVoice voice;
+    RecordingScreenReader screenreader;
+    RecordingSound sound;
     std::unique_ptr<Voice> realvoice;
     std::unique_ptr<ScreenReader> link;
     std::unique_ptr<Driver> driver;
@@ -168,7 +168,7 @@ struct HarnessOn {
     }
 };
 
-using Harness = HarnessOn<MemoryWindow>;
+using Harness = HarnessOn<RecordingWindow>;
 
 // A data folder of its own, made before the game that uses it.
 struct OwnDataFolder {

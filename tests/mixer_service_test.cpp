@@ -42,7 +42,7 @@ TEST(MixerSound, AMakesoundIsHeardWithinAHundredthOfASecondOrSo) {
     TempFolder data;
     auto sound = makemixersound();
     Harness h(GameSetup{.sound = sound.get(), .programpath = programfolder, .datapath = data.path});
-    const MemoryWindow& window = h.window;
+    const RecordingWindow& window = h.window;
     Game& game = h.open();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
     ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
@@ -69,7 +69,7 @@ TEST(MixerSound, TheSoundLevelKeysAreHeardInTheMenuSoundAtTheNewLevel) {
     TempFolder data;
     auto sound = makemixersound();
     Harness h(GameSetup{.sound = sound.get(), .programpath = programfolder, .datapath = data.path});
-    const MemoryWindow& window = h.window;
+    const RecordingWindow& window = h.window;
     Game& game = h.open();
     ASSERT_FALSE(window.ended) << "the sound device did not open";
     ASSERT_TRUE(waituntil([&] { return audio.captured().size() > 8192; }));
@@ -257,9 +257,9 @@ TEST(MixerSound, TheSonarsSweepIsHeardOneByOnePannedByColumnPitchedByRowWithinAS
     DiskAudio audio;
     TempFolder data;
     Recorder recorder;
-    MemoryWindow window{recorder};
-    MemoryVoice voice;
-    MemoryScreenReader screenreader;
+    RecordingWindow window{recorder};
+    RecordingVoice voice;
+    RecordingScreenReader screenreader;
     auto sound = makemixersound();
     Driver driver(Platform{&window, &voice, &screenreader, sound.get(), &recorder}, programfolder, data.path);
     Game& game = driver.game();

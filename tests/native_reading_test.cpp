@@ -9,9 +9,9 @@
 namespace {
 
 // A window whose system says whether a screen reader runs.
-class ReaderWindow : public MemoryWindow {
+class ReaderWindow : public RecordingWindow {
 public:
-    using MemoryWindow::MemoryWindow;
+    using RecordingWindow::RecordingWindow;
     bool reads = true;
     Reading reading() const override { return reads ? Reading::natively : Reading::voice; }
 };

@@ -27,7 +27,7 @@ const std::vector<std::string> annsedges{"sonar-edge-3 pan -0.375", "sonar-edge-
                                          "sonar-edge-4 pan 0"};
 
 // The waits of the sounds handed to the device, in milliseconds from the key, in the order played.
-std::vector<int> waits(const MemorySound& sound) {
+std::vector<int> waits(const RecordingSound& sound) {
     std::vector<int> delays;
     for (const auto& play : sound.plays) delays.push_back(play.delay);
     return delays;

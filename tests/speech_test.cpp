@@ -34,8 +34,8 @@ class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(Mirror, splits_the_text_into_lines_of_c_characters) {
     const MirrorCase& c = GetParam();
-    HarnessOn<MemoryWindow> h(GameSetup{.transcript = false, .sounds = false, .width = c.width, .height = 600});
-    MemoryWindow& window = h.window;
+    HarnessOn<RecordingWindow> h(GameSetup{.transcript = false, .sounds = false, .width = c.width, .height = 600});
+    RecordingWindow& window = h.window;
     Game& g = *h.game;
     std::string text;
     for (size_t i = 0; i < c.length; i++) text += static_cast<char>('a' + i % 26);
@@ -164,23 +164,23 @@ TEST(Channels, setupsapi_and_loadjaws_report_what_answered) {
 // The voice has a text before it is printed or mirrored: the listener hears it without waiting for
 // the printed line and the onlookers' picture, which follow, and a failure is logged after the line.
 TEST(SayitOrder, the_voice_has_the_text_before_the_printed_line_and_the_mirror) {
-    struct WatchingVoice : MemoryVoice {
+    struct WatchingVoice : RecordingVoice {
         const Recorder* recorder = nullptr;
-        const MemoryWindow* window = nullptr;
+        const RecordingWindow* window = nullptr;
         size_t lines = 0, draws = 0;  // what had been printed and drawn when the text came
         std::vector<std::string> speak(const std::string& text) override {
             lines = recorder->lines.size();
             draws = window->draws.size();
-            return MemoryVoice::speak(text);
+            return RecordingVoice::speak(text);
         }
     };
     Recorder recorder;
-    MemoryWindow window(recorder, 700, 600);
+    RecordingWindow window(recorder, 700, 600);
     WatchingVoice voice;
     voice.recorder = &recorder;
     voice.window = &window;
-    MemoryScreenReader reader;
-    MemorySound sound;
+    RecordingScreenReader reader;
+    RecordingSound sound;
     TempFolder folder;
     Driver driver(Platform{&window, &voice, &reader, &sound, &recorder}, folder.path, folder.path);
     Game& g = driver.game();

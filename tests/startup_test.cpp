@@ -84,7 +84,7 @@ TEST(Startup, a_platform_of_a_window_alone_starts_and_speaks_through_the_title) 
 
     TempFolder folder;
     Recorder recorder;
-    MemoryWindow window(recorder);
+    RecordingWindow window(recorder);
     Driver driver(Platform{.window = &window, .transcript = &recorder}, folder.path, folder.path);
     Game& g = driver.game();
     g.random.seed(1);

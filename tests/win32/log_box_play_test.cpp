@@ -13,7 +13,7 @@
 
 #include "boards.h"
 #include "frontend/driver.h"
-#include "platform/memory/memory_platform.h"
+#include "tests/doubles/recording_platform.h"
 #include "platform/win32/com_dispatch.h"
 #include "platform/win32/win32_window.h"
 #include "state/game_state.h"
@@ -53,9 +53,9 @@ TEST(LogBoxPlay, EachEndOfTurnWritesTheLogBoxAsOftenHoweverLongTheLogHasGrown) {
     std::string error;
     ASSERT_TRUE(window.open(error)) << error;
     Recorder recorder;
-    MemoryVoice voice;
-    MemoryScreenReader reader;
-    MemorySound sound;
+    RecordingVoice voice;
+    RecordingScreenReader reader;
+    RecordingSound sound;
     {
         Driver driver(Platform{&window, &voice, &reader, &sound, nullptr}, path, path);
         Game& g = driver.game();

@@ -35,11 +35,9 @@ private:
 }  // namespace
 
 int runscript(std::istream& input, std::ostream& output, std::ostream& errors, const RunOptions& options) {
-    Recorder recorder;
-    recorder.echo = [&output](const std::string& line) { output << line << '\n'; };
-    MemoryWindow window(recorder);
-    window.drawlimit = 0;  // the script's output shows no drawing
-    window.drawing = false;
+    LineTranscript transcript;
+    transcript.echo = [&output](const std::string& line) { output << line << '\n'; };
+    MemoryWindow window(transcript);
     // A voice or link left out stays empty: the core's own is never reached.
     MemoryVoice voice;
     MemoryScreenReader screenreader;
@@ -65,7 +63,7 @@ int runscript(std::istream& input, std::ostream& output, std::ostream& errors, c
     };
 
     Driver driver(Platform{&window, options.novoice ? nullptr : &voice,
-                           options.noscreenreader ? nullptr : &screenreader, &sound, &recorder, options.storage},
+                           options.noscreenreader ? nullptr : &screenreader, &sound, &transcript, options.storage},
                   options);
     driver.start();
     output.flush();
