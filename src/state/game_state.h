@@ -37,9 +37,6 @@
 #include "state/sound_rotation.h"
 #include "state/speech_history.h"
 
-struct AbilityRow;    // campaign/mission_tables.h
-struct MissionTable;  // campaign/mission_tables.h
-
 // The game composes the values in the order the game has always listed them: the board, the
 // campaign, the front end's position, the speech, the sound; the fields keep their names.
 class Game : public ControlWatcher,
@@ -259,7 +256,7 @@ public:
     // --- rules/endturn.cpp ---
     void endturn();
 
-    // --- campaign/missions.cpp, campaign/mission_end.cpp ---
+    // --- campaign/missions.cpp (the tables' part in campaign/mission_setup.h), mission_end.cpp ---
     void mission0();
     void mission1();
     void mission2();
@@ -303,8 +300,6 @@ private:
     void handlekey(int keycode, int shift);
     void drawmirror(const std::string& text);
 
-    // --- missions: set-ups, option lists, the hero's moves ---
+    // The window's part of a mission's set-up around campaign/mission_setup.h's.
     void setupmission(int number);
-    void addenemies(const MissionTable& table);
-    void giveabilities(int slot, const std::vector<AbilityRow>& abilities);
 };
