@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Narrator {
 public:
@@ -13,6 +14,9 @@ public:
     virtual void cue(const std::string& name, int column = 0) = 0;
     // A pause of some seconds, with the window's events running.
     virtual void hold(double seconds) = 0;
+    // A planner's plan list, as it draws its next deed from it; a narrator with no list of plans
+    // shows nothing.
+    virtual void showplan(const std::vector<std::string>& plan) { (void)plan; }
 
 protected:
     ~Narrator() = default;

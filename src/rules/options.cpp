@@ -1,5 +1,6 @@
-// The option list of a person and the message log.
+// The option list of a person, the message log and the list of a planner's plans.
 #include "rules/action_table.h"
+#include "rules/enemy_plans.h"
 #include "campaign/story.h"
 #include "state/game_state.h"
 
@@ -21,6 +22,26 @@ void Game::list2additem(const std::string& option) {
         enemyoption(option);
     }
 }
+
+void Game::listenemyoptions(int t) {
+    if (t < 1 || t >= tableslots) return;
+    showplan(enemyplan(*this, t));
+}
+
+// The option list is cleared as well, as when the planner's options went through it.
+void Game::showplan(const std::vector<std::string>& plan) {
+    List3.clear();
+    List2.clear();
+    for (const std::string& entry : plan) List3.additem(entry);
+}
+
+void Game::enemyoption(const std::string& option) {
+    std::vector<std::string> plan;
+    planentries(*this, listmob, option, plan);
+    for (const std::string& entry : plan) List3.additem(entry);
+}
+
+std::string Game::enemyapproach(int enemy) { return ::enemyapproach(*this, random, *this, enemy); }
 
 void Game::list1additem(const std::string& text) {
     std::string line = translate(*this, stext, text);

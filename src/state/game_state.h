@@ -237,14 +237,15 @@ public:
     void log(const std::string& line) override;
     void say(const std::string& text) override;
 
-    // --- the enemies that need the window's lists (targeting, gunfire and deeds are free functions
-    //     of rules/targeting.h, rules/gunfire.h, rules/enemy_deeds.h) ---
+    // --- the enemies in the window's lists (targeting, gunfire, deeds and planning are free
+    //     functions of rules/targeting.h, gunfire.h, enemy_deeds.h, enemy_plans.h) ---
     void mobcheck();  // rules/enemy_review.cpp: the enemy review key, spoken
-    // rules/enemy_options.cpp: a planner's plan list in List3, from its hero options.
+    // rules/options.cpp: a planner's plan list (rules/enemy_plans.h) shown in List3.
     void listenemyoptions(int enemy);
-    // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
+    void showplan(const std::vector<std::string>& plan) override;
+    // The enemy branch of list2additem: the entries of one option of the enemy `listmob`, added to List3.
     void enemyoption(const std::string& option);
-    // rules/enemy_planning.cpp: a step toward the target, a plan, engaging; returns the step's report.
+    // rules/enemy_plans.h's step toward the target, with the plan shown in List3; the step's report.
     std::string enemyapproach(int enemy);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
