@@ -6,6 +6,7 @@
 #include "rules/action_table.h"
 #include "rules/compass.h"
 #include "rules/board_queries.h"
+#include "rules/wounds.h"
 #include "state/game_state.h"
 
 
@@ -67,9 +68,9 @@ void Game::dooption(std::string option) {
         }
     }
 
-    const auto before = healths();
+    const auto before = healths(*this);
     const bool finish = perform(*this, *this, selected, option);
-    cuewounds(before);
+    cuewounds(*this, *this, before);
     if (!finish) return;
 
     for (int s = 1; s <= mobcount && s < tableslots; s++) {

@@ -18,6 +18,18 @@ public:
     // shows nothing.
     virtual void showplan(const std::vector<std::string>& plan) { (void)plan; }
 
+    // The end of a turn's telling; a narrator with no window has none of these.
+    // A fresh log for the new turn: the lines told so far are dropped.
+    virtual void newlog() {}
+    // The hero who acts first in the new turn; 0: none is left, and the selection stays.
+    virtual void select(int hero) { (void)hero; }
+    // The turn's log spoken at once.
+    virtual void readlog() {}
+    // The log shown for reading it again, with the focus.
+    virtual void showlog() {}
+    // The acting hero's options made anew and the board drawn again.
+    virtual void redraw() {}
+
 protected:
     ~Narrator() = default;
 };

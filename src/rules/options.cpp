@@ -1,5 +1,6 @@
 // The option list of a person, the message log and the list of a planner's plans.
 #include "rules/action_table.h"
+#include "rules/endturn.h"
 #include "rules/enemy_plans.h"
 #include "campaign/story.h"
 #include "state/game_state.h"
@@ -59,3 +60,28 @@ void Game::list1additem(const std::string& text) {
 void Game::log(const std::string& line) { list1additem(line); }
 
 void Game::say(const std::string& text) { sayit(text); }
+
+void Game::endturn() { ::endturn(*this, random, *this); }
+
+void Game::newlog() {
+    listtext.clear();
+    listcount = 0;
+    List1.clear();
+}
+
+void Game::select(int hero) {
+    if (hero != 0) selected = hero;
+    showselected();
+}
+
+void Game::readlog() { sayit(listtext); }
+
+void Game::showlog() {
+    showbox(Summarylabel, true);
+    setfocus(Focus::Summarylabel);
+}
+
+void Game::redraw() {
+    listoptions(0);
+    drawscreen();
+}

@@ -113,9 +113,6 @@ public:
     // A game event's cue, panned by the board's column where it happens (0: no place, centred), in a
     // slot of its own beside the rotation. The rules tell of their events through this call alone.
     void cue(const std::string& name, int column = 0) override;
-    // The health of every slot, and the hit and knock-out cues of those who lost some since.
-    std::array<double, tableslots> healths() const;
-    void cuewounds(const std::array<double, tableslots>& before);
     // One sound of the sonar's sweep: a cue's file, its pan (-1 left to 1 right) and the milliseconds
     // it waits; `place` (0 to sonarslots - 1) is its place in the sweep and its slot. stopsweep ends
     // a sweep still sounding.
@@ -254,8 +251,13 @@ public:
     // Fills the story box with a mission's closing paragraphs, shows it and says the victory word.
     void closingstory(int missionnumber, const std::string& victoryword);
 
-    // --- rules/endturn.cpp ---
+    // --- rules/endturn.h's end of a turn, told through the calls below (rules/options.cpp) ---
     void endturn();
+    void newlog() override;
+    void select(int hero) override;
+    void readlog() override;
+    void showlog() override;
+    void redraw() override;
 
     // --- campaign/missions.cpp (the tables' part in campaign/mission_setup.h), mission_end.cpp ---
     void mission0();
