@@ -22,7 +22,8 @@ struct Calls : Narrator {
     void select(int hero) override { lines.push_back("select " + std::to_string(hero)); }
     void readlog() override { lines.push_back("readlog"); }
     void showlog() override { lines.push_back("showlog"); }
-    void redraw() override { lines.push_back("redraw"); }
+    void relist() override { lines.push_back("relist"); }
+    void drawboard() override { lines.push_back("drawboard"); }
 };
 
 int place(BoardState& board, const std::string& name, int aliance, int type, int a, int b, double health) {
@@ -55,7 +56,7 @@ TEST(EndturnNarrated, a_quiet_turn_is_told_from_a_fresh_log_to_the_redrawn_board
     EXPECT_EQ(board.turn, 1);
     EXPECT_EQ(calls.lines, (std::vector<std::string>{"newlog", "select 2", "log -End of turn number 1.",
                                                       "log Smoke has cleared.  ", "readlog", "cue report 0",
-                                                      "showlog", "redraw"}));
+                                                      "showlog", "relist", "drawboard"}));
     EXPECT_EQ(board.tiletag[3][3], "");
 }
 

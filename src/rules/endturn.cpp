@@ -171,5 +171,6 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     narrator.readlog();
     narrator.cue("report");
     narrator.showlog();
-    narrator.redraw();
+    narrator.relist();
+    narrator.drawboard();
 }

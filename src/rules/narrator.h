@@ -27,8 +27,22 @@ public:
     virtual void readlog() {}
     // The log shown for reading it again, with the focus.
     virtual void showlog() {}
-    // The acting hero's options made anew and the board drawn again.
-    virtual void redraw() {}
+    // The acting hero's options made anew.
+    virtual void relist() {}
+    // The board drawn again.
+    virtual void drawboard() {}
+
+    // What carrying out a hero's option needs of the window.
+    // The answer to a question in a dialog; empty when nobody answers.
+    virtual std::string ask(const std::string& prompt, const std::string& title) {
+        (void)prompt;
+        (void)title;
+        return {};
+    }
+    // A notice the player closes.
+    virtual void alert(const std::string& text) { (void)text; }
+    // The newest line of the log spoken again.
+    virtual void readnewest() {}
 
 protected:
     ~Narrator() = default;

@@ -1,8 +1,10 @@
 // The option list of a person, the message log and the list of a planner's plans.
 #include "rules/action_table.h"
+#include "rules/dooption.h"
 #include "rules/endturn.h"
 #include "rules/enemy_plans.h"
 #include "campaign/story.h"
+#include "speech/channels.h"
 #include "state/game_state.h"
 
 void Game::listoptions(int person) {
@@ -81,7 +83,18 @@ void Game::showlog() {
     setfocus(Focus::Summarylabel);
 }
 
-void Game::redraw() {
-    listoptions(0);
-    drawscreen();
+void Game::relist() { listoptions(0); }
+
+void Game::drawboard() { drawscreen(); }
+
+void Game::dooption(std::string option) { ::dooption(*this, *this, selected, std::move(option)); }
+
+// The prompt is spoken first only where the voice speaks; the other channels read the dialog.
+std::string Game::ask(const std::string& prompt, const std::string& title) {
+    if (speechmode == channelvoice) sayit(prompt);
+    return window.inputbox(prompt, title);
 }
+
+void Game::alert(const std::string& text) { window.msgbox(text, "Vantrel"); }
+
+void Game::readnewest() { sayit(List1.item(0)); }

@@ -228,8 +228,12 @@ public:
     void list2additem(const std::string& option);
     void list1additem(const std::string& text);
 
-    // --- rules/dooption.cpp: the direction, the board's edge, the rows of rules/action_table.h ---
+    // --- rules/dooption.h's carrying out of an option by the selected hero, with the window's part
+    //     of it (rules/options.cpp): the direction dialog, the notice, the newest log line ---
     void dooption(std::string option);
+    std::string ask(const std::string& prompt, const std::string& title) override;
+    void alert(const std::string& text) override;
+    void readnewest() override;
     // What the rules tell (rules/options.cpp): a log line through list1additem, a sentence through sayit.
     void log(const std::string& line) override;
     void say(const std::string& text) override;
@@ -257,7 +261,8 @@ public:
     void select(int hero) override;
     void readlog() override;
     void showlog() override;
-    void redraw() override;
+    void relist() override;
+    void drawboard() override;
 
     // --- campaign/missions.cpp (the tables' part in campaign/mission_setup.h), mission_end.cpp ---
     void mission0();
