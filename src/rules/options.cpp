@@ -1,7 +1,9 @@
-// The option list of a person, the message log and the list of a planner's plans.
+// The game's side of the rules: the option list of a person, the message log, the list of a
+// planner's plans, and the window's part of the rules' telling.
 #include "rules/action_table.h"
 #include "rules/dooption.h"
 #include "rules/endturn.h"
+#include "rules/enemy_review.h"
 #include "rules/enemy_plans.h"
 #include "campaign/story.h"
 #include "speech/channels.h"
@@ -43,6 +45,8 @@ void Game::enemyoption(const std::string& option) {
     planentries(*this, listmob, option, plan);
     for (const std::string& entry : plan) List3.additem(entry);
 }
+
+void Game::mobcheck() { ::mobcheck(*this, *this, *this); }
 
 std::string Game::enemyapproach(int enemy) { return ::enemyapproach(*this, random, *this, enemy); }
 

@@ -240,7 +240,7 @@ public:
 
     // --- the enemies in the window's lists (targeting, gunfire, deeds and planning are free
     //     functions of rules/targeting.h, gunfire.h, enemy_deeds.h, enemy_plans.h) ---
-    void mobcheck();  // rules/enemy_review.cpp: the enemy review key, spoken
+    void mobcheck();  // rules/enemy_review.h: the enemy review key, spoken
     // rules/options.cpp: a planner's plan list (rules/enemy_plans.h) shown in List3.
     void listenemyoptions(int enemy);
     void showplan(const std::vector<std::string>& plan) override;
