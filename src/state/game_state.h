@@ -11,8 +11,10 @@
 //        speech/    sayit and the speech channels
 //        sound/     makesound and the sound slots
 //        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
-//        rules/     option lists, actions, enemies, end of turn
-//        campaign/  mission set-ups, mission end
+//        rules/     option lists, and the game's side of the rules' free functions: the narrator's
+//                   calls, the plan list, the end of turn, carrying out an option (rules/options.cpp)
+//        campaign/  the story box around a set-up (the set-up itself: campaign/mission_setup.h),
+//                   mission end, the kept campaign
 //
 // Everything runs on one thread. Fields keep the names the game has always used for them.
 #pragma once
