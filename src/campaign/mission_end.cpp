@@ -2,6 +2,7 @@
 #include "state/sides.h"
 #include "frontend/menucodes.h"
 #include "campaign/closing_stories.h"
+#include "campaign/kept_campaign.h"
 #include "campaign/mission_outcome.h"
 #include "campaign/story.h"
 #include "state/game_state.h"
@@ -65,4 +66,10 @@ void Game::mission2end() {
     menupos = 0;
     Mob[1].earned = Mob[1].earned + 8;
     savegame("game.sav");
+}
+
+void Game::keepcampaign() { ::keepcampaign(*this, *this, selected); }
+
+void Game::restorecampaign() {
+    if (::restorecampaign(*this, *this, selected)) showselected();
 }

@@ -272,7 +272,8 @@ public:
     void mission2();
     void mission3();
     void endcheck();
-    // campaign/kept_campaign.cpp: the test mission borrows the roster and gives it back.
+    // campaign/kept_campaign.h's keeping, the hero button named again (in campaign/mission_end.cpp):
+    // the test mission borrows the roster and gives it back.
     void keepcampaign();
     void restorecampaign();  // does nothing when nothing is kept
 
