@@ -2,28 +2,17 @@
 #include "state/sides.h"
 #include "frontend/menucodes.h"
 #include "campaign/closing_stories.h"
+#include "campaign/kept_campaign.h"
+#include "campaign/mission_outcome.h"
 #include "campaign/story.h"
 #include "state/game_state.h"
 
 void Game::endcheck() {
-    // Someone still to arrive keeps a side in the fight.
-    auto inthefight = [this](int side) {
-        for (int i = 1; i <= mobcount; i++)
-            if (Mob[i].aliance == side && (Mob[i].health > 0 || Mob[i].spawntime > turn)) return true;
-        return false;
-    };
     // The enemies are tested first: when both sides fall in one turn, the mission is won.
-    if (!inthefight(2)) {
+    if (!inthefight(*this, sideenemies)) {
         sayit("");
         window.msgbox("Mission complete!", "Victory");
-        for (int i = 1; i <= mobcount; i++) {
-            MobRecord& m = Mob[i];
-            if (m.aliance == sideheroes) {
-                m.upgradepoints = m.upgradepoints + m.earned;
-                m.earned = 0;  // paid out once; a point never counts at two victories
-            }
-            for (int j = 1; j <= m.abilitycount && j < abilityslots; j++) m.abilityuses[j] = m.abilitysaved[j];
-        }
+        payvictory(*this);
         lookmode = lookhero;
         menu = menuhideout;
         menupos = 0;
@@ -33,7 +22,7 @@ void Game::endcheck() {
         restorecampaign();  // after the closing story, which names the test mission's heroes
         return;
     }
-    if (!inthefight(1)) {
+    if (!inthefight(*this, sideheroes)) {
         sayit("");
         window.msgbox("Mission failed!", "Defeat");
         menu = menumain;
@@ -77,4 +66,10 @@ void Game::mission2end() {
     menupos = 0;
     Mob[1].earned = Mob[1].earned + 8;
     savegame("game.sav");
+}
+
+void Game::keepcampaign() { ::keepcampaign(*this, *this, selected); }
+
+void Game::restorecampaign() {
+    if (::restorecampaign(*this, *this, selected)) showselected();
 }

@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "speech/channels.h"
 #include "rules/action_table.h"
-#include "rules/compass.h"
 #include "rules/board_queries.h"
-#include "state/game_state.h"
-
+#include "rules/compass.h"
+#include "rules/dooption.h"
+#include "rules/wounds.h"
 
 namespace {
 
@@ -39,20 +38,19 @@ bool beyondedge(const HeroAction& row, const std::string& option, const MobRecor
 
 }  // namespace
 
-void Game::dooption(std::string option) {
-    if (selected < 1 || selected >= tableslots) return;
+void dooption(BoardState& board, Narrator& narrator, int hero, std::string option) {
+    if (hero < 1 || hero >= tableslots) return;
     const auto rows = heroactions();
 
     if (std::any_of(rows.begin(), rows.end(), [&](const HeroAction& row) { return asksdirection(row, option); })) {
-        if (speechmode == channelvoice) sayit(directionprompt);
-        const std::string answer = window.inputbox(directionprompt, "Choose direction");
+        const std::string answer = narrator.ask(directionprompt, "Choose direction");
         if (answer.empty()) {
-            sayit("Canceled.");
+            narrator.say("Canceled.");
             return;
         }
         const std::string direction = directionword(answer);
         if (direction.empty()) {
-            window.msgbox("Canceled", "Vantrel");
+            narrator.alert("Canceled");
             return;
         }
         option += direction;
@@ -61,21 +59,21 @@ void Game::dooption(std::string option) {
     // Moves that would leave the board are refused; throws land back on it instead. A hero beyond an
     // edge (a place no mission set) may step back toward the board, never further out.
     for (const HeroAction& row : rows) {
-        if (beyondedge(row, option, Mob[selected], *this)) {
-            window.msgbox("Canceled", "Vantrel");
+        if (beyondedge(row, option, board.Mob[hero], board)) {
+            narrator.alert("Canceled");
             return;
         }
     }
 
-    const auto before = healths();
-    const bool finish = perform(*this, *this, selected, option);
-    cuewounds(before);
+    const auto before = healths(board);
+    const bool finish = perform(board, narrator, hero, option);
+    cuewounds(board, narrator, before);
     if (!finish) return;
 
-    for (int s = 1; s <= mobcount && s < tableslots; s++) {
-        if (Mob[s].health > 0) engagedcheck(*this, s);
+    for (int s = 1; s <= board.mobcount && s < tableslots; s++) {
+        if (board.Mob[s].health > 0) engagedcheck(board, s);
     }
-    sayit(List1.item(0));
-    drawscreen();
-    listoptions();
+    narrator.readnewest();
+    narrator.drawboard();
+    narrator.relist();
 }

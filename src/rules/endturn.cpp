@@ -11,30 +11,34 @@
 #include "rules/board_queries.h"
 #include "rules/gunfire.h"
 #include "rules/enemy_deeds.h"
-#include "state/game_state.h"
+#include "rules/endturn.h"
+#include "rules/enemy_plans.h"
 #include "rules/targeting.h"
+#include "rules/wounds.h"
 
 using tags::has;
 using tags::removeone;
 using tags::replaceall;
 
-void Game::endturn() {
-    auto living = [this](int z) { return Mob[z].health > 0; };
+void endturn(BoardState& board, Random& random, Narrator& narrator) {
+    auto& Mob = board.Mob;
+    const int& mobcount = board.mobcount;
+    auto living = [&Mob](int z) { return Mob[z].health > 0; };
     auto validslot = [](int s) { return s >= 1 && s < tableslots; };
 
     // A fresh log for the new turn.
-    listtext.clear();
-    listcount = 0;
-    List1.clear();
-    turn = turn + 1;
+    narrator.newlog();
+    board.turn = board.turn + 1;
+    const int turn = board.turn;
 
     // The lowest living hero acts first in the new turn.
+    int first = 0;
     for (int z = mobcount; z >= 1; z--)
-        if (living(z) && Mob[z].aliance == sideheroes) selected = z;
-    showselected();
+        if (living(z) && Mob[z].aliance == sideheroes) first = z;
+    narrator.select(first);
 
     // The log opens with the turn's number.
-    list1additem("-End of turn number " + numtext(turn) + ".");
+    narrator.log("-End of turn number " + numtext(turn) + ".");
 
     // Target upkeep.
     for (int z = 1; z <= mobcount; z++) Mob[z].struggle = 1;
@@ -42,15 +46,15 @@ void Game::endturn() {
         if (!living(z) || Mob[z].aliance != sideenemies) continue;
         const int t = Mob[z].target;
         if (t > 0 && (!validslot(t) || Mob[t].health <= 0)) Mob[z].target = 0;
-        if (Mob[z].target == 0) pickatarget(*this, random, z);
+        if (Mob[z].target == 0) pickatarget(board, random, z);
     }
 
     // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
-            const auto before = healths();
-            doenemyoption(*this, *this, z, Mob[z].action);
-            cuewounds(before);
+            const auto before = healths(board);
+            doenemyoption(board, narrator, z, Mob[z].action);
+            cuewounds(board, narrator, before);
         }
 
     // Standing actions: shooting, aiming, reloading, fighting.
@@ -60,7 +64,7 @@ void Game::endturn() {
         // each person made the turn grow with the square of the board's people.
         std::optional<std::array<double, tableslots>> before;
         auto deed = [&] {
-            if (!before) before = healths();
+            if (!before) before = healths(board);
         };
         bool again = living(z);
         while (again) {
@@ -69,13 +73,13 @@ void Game::endturn() {
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
                 deed();
-                report = gunshoot(*this, *this, random, z);
+                report = gunshoot(board, narrator, random, z);
             } else if (has(m.action, "[Loaded]")) {
                 deed();
-                report = gunaim(*this, *this, z);
+                report = gunaim(board, narrator, z);
             } else if (has(m.action, "[Reload]")) {
                 deed();
-                report = gunreload(*this, random, z);
+                report = gunreload(board, random, z);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
                 if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {
@@ -84,12 +88,12 @@ void Game::endturn() {
                     again = true;  // the changed action is looked at once more
                 } else {
                     deed();
-                    report = fightexchange(*this, z);
+                    report = fightexchange(board, z);
                 }
             }
         }
-        if (before) cuewounds(*before);
-        if (!report.empty()) list1additem(report);
+        if (before) cuewounds(board, narrator, *before);
+        if (!report.empty()) narrator.log(report);
     }
 
     // Second wind for those who did not fight.
@@ -97,7 +101,7 @@ void Game::endturn() {
         MobRecord& m = Mob[z];
         if (living(z) && m.struggle == 1 && m.status.empty() && m.fight < m.maxfight) {
             m.fight = m.fight + 1;
-            list1additem(m.name + " regains 1 fighting point.");
+            narrator.log(m.name + " regains 1 fighting point.");
         }
     }
 
@@ -105,7 +109,7 @@ void Game::endturn() {
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
-        if (Mob[z].aliance == sideenemies) report = enemyapproach(z);
+        if (Mob[z].aliance == sideenemies) report = enemyapproach(board, random, narrator, z);
         MobRecord& m = Mob[z];
         if (!m.status.empty() && has(m.status, "[Dazed]")) {
             m.status = removeone(m.status, "[Dazed]");
@@ -114,7 +118,7 @@ void Game::endturn() {
             else
                 report = m.name + " shakes off some dizziness and gets to " + hisorher(m.gender) + " feet.  ";
         }
-        if (!report.empty()) list1additem(report);
+        if (!report.empty()) narrator.log(report);
     }
 
     // Nets and knives, nets first, only for those who did not fight.
@@ -135,7 +139,7 @@ void Game::endturn() {
             else
                 report = m.name + " finally yanks out the knife that had " + himorher(m.gender) + " pinned.  ";
         }
-        if (!report.empty()) list1additem(report);
+        if (!report.empty()) narrator.log(report);
     }
 
     // Bookkeeping and arrivals, for every slot, living or not. Each engagedcheck sees the slots
@@ -155,8 +159,8 @@ void Game::endturn() {
                         held = e;
             std::string report = replaceall(m.spawn, "$N", m.name) + " Location " + saycoords(m.a) + ", " + numtext(m.b);
             report += held == 0 ? ".  " : " and engaged " + Mob[held].name + " in a fight.  ";
-            list1additem(report);
-            cue("arrival", m.a);
+            narrator.log(report);
+            narrator.cue("arrival", m.a);
         }
         m.action = removeone(m.action, "[Shield]");  // a shield lasts until the end of its turn
         m.engaged = holders.engaged(m);  // engagedcheck(z)
@@ -166,20 +170,19 @@ void Game::endturn() {
 
     // Smoke thins by one layer.
     bool cleared = false;
-    for (int a = 1; a <= maxa && a < boardslots; a++)
-        for (int b = 1; b <= maxb && b < boardslots; b++) {
-            std::string& tags = tiletag[static_cast<size_t>(a)][static_cast<size_t>(b)];
+    for (int a = 1; a <= board.maxa && a < boardslots; a++)
+        for (int b = 1; b <= board.maxb && b < boardslots; b++) {
+            std::string& tags = board.tiletag[static_cast<size_t>(a)][static_cast<size_t>(b)];
             if (!has(tags, "[Smoke]")) continue;
             tags = removeone(tags, "[Smoke]");
             if (!has(tags, "[Smoke]")) cleared = true;
         }
-    if (cleared) list1additem("Smoke has cleared.  ");
+    if (cleared) narrator.log("Smoke has cleared.  ");
 
     // The whole turn at once, then the log box for reading it again.
-    sayit(listtext);
-    cue("report");
-    showbox(Summarylabel, true);
-    setfocus(Focus::Summarylabel);
-    listoptions(0);
-    drawscreen();
+    narrator.readlog();
+    narrator.cue("report");
+    narrator.showlog();
+    narrator.relist();
+    narrator.drawboard();
 }

@@ -1,29 +1,43 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
-#include "state/sides.h"
+#include "rules/action_table.h"
+#include "rules/enemy_plans.h"
 #include "rules/tags.h"
-#include "rules/board_queries.h"
-#include "state/game_state.h"
+#include "state/sides.h"
 
 using tags::has;
 using tags::startswith;
 
-void Game::listenemyoptions(int t) {
-    if (t < 1 || t >= tableslots) return;
-    List3.clear();
-    listmob = t;
-    listoptions(t);
-    // Two empty entries: doing nothing is always among the choices.
-    List3.additem("");
-    List3.additem("");
-    const int target = Mob[t].target;
-    if (target >= 1 && target < tableslots && Mob[target].a == Mob[t].a && Mob[target].b == Mob[t].b)
-        List3.additem("[Fight]");
-    listmob = 0;
+namespace {
+
+// The hero options of the enemy, each turned into its entries as it is offered.
+struct ToPlan : OptionSink {
+    const BoardState& board;
+    int enemy;
+    std::vector<std::string>& plan;
+    ToPlan(const BoardState& b, int e, std::vector<std::string>& p) : board(b), enemy(e), plan(p) {}
+    void add(std::string option) override { planentries(board, enemy, option, plan); }
+};
+
+}  // namespace
+
+std::vector<std::string> enemyplan(const BoardState& board, int t) {
+    std::vector<std::string> plan;
+    if (t < 1 || t >= tableslots) return plan;
+    ToPlan toplan(board, t, plan);
+    heroptions(board, t, toplan);
+    plan.emplace_back();
+    plan.emplace_back();
+    const int target = board.Mob[t].target;
+    if (target >= 1 && target < tableslots && board.Mob[target].a == board.Mob[t].a &&
+        board.Mob[target].b == board.Mob[t].b)
+        plan.emplace_back("[Fight]");
+    return plan;
 }
 
-void Game::enemyoption(const std::string& option) {
-    const int m = listmob;
+void planentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan) {
     if (m < 1 || m >= tableslots) return;
+    const auto& Mob = board.Mob;
+    const int mobcount = board.mobcount;
     const MobRecord& me = Mob[m];
     if (has(me.status, "[Dazed]")) return;
     if (startswith(option, "Target") || option == "Move" || option == "Dive") return;
@@ -31,15 +45,15 @@ void Game::enemyoption(const std::string& option) {
         startswith(option, "Blast "))
         return;
 
-    auto livinghero = [this](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
+    auto livinghero = [&Mob](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
     // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
     auto besideentries = [&](const std::string& deed) {
         for (int e = 1; e <= mobcount; e++) {
             if (!livinghero(e)) continue;
-            if (Mob[e].a == me.a && Mob[e].b == me.b - 1) List3.additem("[" + deed + " North]");
-            if (Mob[e].a == me.a && Mob[e].b == me.b + 1) List3.additem("[" + deed + " South]");
-            if (Mob[e].b == me.b && Mob[e].a == me.a - 1) List3.additem("[" + deed + " West]");
-            if (Mob[e].b == me.b && Mob[e].a == me.a + 1) List3.additem("[" + deed + " East]");
+            if (Mob[e].a == me.a && Mob[e].b == me.b - 1) plan.push_back("[" + deed + " North]");
+            if (Mob[e].a == me.a && Mob[e].b == me.b + 1) plan.push_back("[" + deed + " South]");
+            if (Mob[e].b == me.b && Mob[e].a == me.a - 1) plan.push_back("[" + deed + " West]");
+            if (Mob[e].b == me.b && Mob[e].a == me.a + 1) plan.push_back("[" + deed + " East]");
         }
     };
 
@@ -53,20 +67,20 @@ void Game::enemyoption(const std::string& option) {
             north = north || (Mob[e].a == me.a && Mob[e].b == me.b - 1);
             south = south || (Mob[e].a == me.a && Mob[e].b == me.b + 1);
         }
-        if (west) List3.additem("[Kick West]");
-        if (east) List3.additem("[Kick East]");
-        if (north) List3.additem("[Kick North]");
-        if (south) List3.additem("[Kick South]");
+        if (west) plan.push_back("[Kick West]");
+        if (east) plan.push_back("[Kick East]");
+        if (north) plan.push_back("[Kick North]");
+        if (south) plan.push_back("[Kick South]");
         return;
     }
     if (!startswith(option, "Throw ")) return;
     if (option == "Throw chair") {
         for (int e = 1; e <= mobcount; e++) {
             if (!livinghero(e)) continue;
-            if (Mob[e].a == me.a && Mob[e].b < me.b) List3.additem("[Throw chair North]");
-            if (Mob[e].a == me.a && Mob[e].b > me.b) List3.additem("[Throw chair South]");
-            if (Mob[e].b == me.b && Mob[e].a < me.a) List3.additem("[Throw chair West]");
-            if (Mob[e].b == me.b && Mob[e].a > me.a) List3.additem("[Throw chair East]");
+            if (Mob[e].a == me.a && Mob[e].b < me.b) plan.push_back("[Throw chair North]");
+            if (Mob[e].a == me.a && Mob[e].b > me.b) plan.push_back("[Throw chair South]");
+            if (Mob[e].b == me.b && Mob[e].a < me.a) plan.push_back("[Throw chair West]");
+            if (Mob[e].b == me.b && Mob[e].a > me.a) plan.push_back("[Throw chair East]");
         }
         return;
     }
@@ -75,9 +89,9 @@ void Game::enemyoption(const std::string& option) {
         return;
     }
     // Throwing a person: every direction with room on the board, then once more toward each hero beside.
-    if (me.a > 1) List3.additem("[" + option + " West]");
-    if (me.a < maxa) List3.additem("[" + option + " East]");
-    if (me.b > 1) List3.additem("[" + option + " North]");
-    if (me.b < maxb) List3.additem("[" + option + " South]");
+    if (me.a > 1) plan.push_back("[" + option + " West]");
+    if (me.a < board.maxa) plan.push_back("[" + option + " East]");
+    if (me.b > 1) plan.push_back("[" + option + " North]");
+    if (me.b < board.maxb) plan.push_back("[" + option + " South]");
     besideentries(option);
 }

@@ -1,19 +1,20 @@
 // Enemy approach and planning: a step toward the target, engaging it, and a planner's next deed.
-#include "state/kinds.h"
-#include "rules/tags.h"
+#include "rules/enemy_plans.h"
 #include "rules/gunfire.h"
-#include "state/game_state.h"
+#include "rules/tags.h"
 #include "rules/targeting.h"
+#include "state/kinds.h"
 
 using tags::has;
 
-std::string Game::enemyapproach(int z) {
+std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator, int z) {
+    auto& Mob = board.Mob;
     MobRecord& m = Mob[z];
     std::string report;
-    if (m.target == 0) pickatarget(*this, random, z);
+    if (m.target == 0) pickatarget(board, random, z);
     const int t = m.target >= 1 && m.target < tableslots ? m.target : 0;
 
-    if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(*this, m.a, m.b), "[Smoke]") && t != 0) {
+    if ((m.type == kindbrawler || m.type == kindplanner) && m.status.empty() && !has(enemytiletag(board, m.a, m.b), "[Smoke]") && t != 0) {
         const MobRecord& target = Mob[t];
         auto toward = [](int from, int to) { return from < to ? from + 1 : from - 1; };
         bool stepped = false;
@@ -28,7 +29,7 @@ std::string Game::enemyapproach(int z) {
         } else if (m.a != target.a && m.b != target.b) {
             m.lasta = m.a;
             m.lastb = m.b;
-            if (rndint(2) == 1)
+            if (random.whole(2) == 1)
                 m.a = toward(m.a, target.a);
             else
                 m.b = toward(m.b, target.b);
@@ -43,16 +44,17 @@ std::string Game::enemyapproach(int z) {
                 report.erase(report.size() - 3);
                 report += " and engages " + target.name + " in a fight.  ";
             }
-            if (has(enemytiletag(*this, m.a, m.b), "[Smoke]")) report += "The thick smoke makes it hard to see.  ";
+            if (has(enemytiletag(board, m.a, m.b), "[Smoke]")) report += "The thick smoke makes it hard to see.  ";
         }
     }
 
     if (m.type == kindplanner && m.action.empty()) {
-        listenemyoptions(z);
-        const int n = List3.count();
+        std::vector<std::string> plan = enemyplan(board, z);
+        narrator.showplan(plan);
+        const int n = static_cast<int>(plan.size());
         if (n > 0) {
-            const int index = static_cast<int>(rnd() * n);
-            m.action = List3.item(index);
+            const int index = static_cast<int>(random.draw() * n);
+            m.action = std::move(plan[static_cast<size_t>(index)]);
         }
         if (!m.action.empty()) report += m.name + " is planning to " + m.action + " next turn.  ";
     }

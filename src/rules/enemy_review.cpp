@@ -7,7 +7,7 @@
 #include "campaign/story.h"
 #include "rules/fight.h"
 #include "rules/gunfire.h"
-#include "state/game_state.h"
+#include "rules/enemy_review.h"
 
 using tags::has;
 
@@ -46,8 +46,12 @@ std::string statuswords(const std::string& status) {
 
 }  // namespace
 
-void Game::mobcheck() {
-    auto enemyhere = [this](int s) {
+void mobcheck(const BoardState& board, MenuPosition& position, Narrator& narrator) {
+    const auto& Mob = board.Mob;
+    const int mobcount = board.mobcount;
+    const int cursora = position.cursora, cursorb = position.cursorb;
+    int& looked = position.looked;
+    auto enemyhere = [&](int s) {
         return s >= 1 && s <= mobcount && Mob[s].health > 0 && Mob[s].aliance == sideenemies && Mob[s].a == cursora &&
                Mob[s].b == cursorb;
     };
@@ -59,12 +63,12 @@ void Game::mobcheck() {
     if (found != 0) {
         looked = found;
     } else if (!enemyhere(looked)) {
-        sayit("No enemies here.");
+        narrator.say("No enemies here.");
         return;
     }
 
     const MobRecord& m = Mob[looked];
-    const double bonus = calcfight2(*this, looked);
+    const double bonus = calcfight2(board, looked);
     const std::string bonustext = bonus > 0 ? " + " + numtext(bonus) : "";
     const std::string words = statuswords(m.status);
     std::string text;
@@ -83,5 +87,5 @@ void Game::mobcheck() {
     if (has(m.action, "[Shoot") && readshoottag(m.action, column, row))
         text += he + " will fire " + his + " gun at location " + saycoords(column) + " " + numtext(row) +
                 " when you end your turn.  ";
-    sayit(text);
+    narrator.say(text);
 }

@@ -79,18 +79,3 @@ void Game::stopsweep() {
     for (int place = 0; place < sonarslots; place++) sound.stop(firstsonarslot + place);
 }
 
-std::array<double, tableslots> Game::healths() const {
-    std::array<double, tableslots> all{};
-    for (int z = 1; z < tableslots; z++) all[static_cast<size_t>(z)] = Mob[static_cast<size_t>(z)].health;
-    return all;
-}
-
-void Game::cuewounds(const std::array<double, tableslots>& before) {
-    if (!cueson) return;
-    for (int z = 1; z <= mobcount && z < tableslots; z++) {
-        const MobRecord& m = Mob[static_cast<size_t>(z)];
-        const double was = before[static_cast<size_t>(z)];
-        if (m.health >= was || was <= 0) continue;
-        cue(m.health > 0 ? "hit" : "knockout", m.a);
-    }
-}

@@ -11,8 +11,10 @@
 //        speech/    sayit and the speech channels
 //        sound/     makesound and the sound slots
 //        frontend/  start-up, window events, keys, menus, tile sentences, board drawing
-//        rules/     option lists, actions, enemies, end of turn
-//        campaign/  mission set-ups, mission end
+//        rules/     option lists, and the game's side of the rules' free functions: the narrator's
+//                   calls, the plan list, the end of turn, carrying out an option (rules/options.cpp)
+//        campaign/  the story box around a set-up (the set-up itself: campaign/mission_setup.h),
+//                   mission end, the kept campaign
 //
 // Everything runs on one thread. Fields keep the names the game has always used for them.
 #pragma once
@@ -36,9 +38,6 @@
 #include "state/rounding.h"
 #include "state/sound_rotation.h"
 #include "state/speech_history.h"
-
-struct AbilityRow;    // campaign/mission_tables.h
-struct MissionTable;  // campaign/mission_tables.h
 
 // The game composes the values in the order the game has always listed them: the board, the
 // campaign, the front end's position, the speech, the sound; the fields keep their names.
@@ -116,9 +115,6 @@ public:
     // A game event's cue, panned by the board's column where it happens (0: no place, centred), in a
     // slot of its own beside the rotation. The rules tell of their events through this call alone.
     void cue(const std::string& name, int column = 0) override;
-    // The health of every slot, and the hit and knock-out cues of those who lost some since.
-    std::array<double, tableslots> healths() const;
-    void cuewounds(const std::array<double, tableslots>& before);
     // One sound of the sonar's sweep: a cue's file, its pan (-1 left to 1 right) and the milliseconds
     // it waits; `place` (0 to sonarslots - 1) is its place in the sweep and its slot. stopsweep ends
     // a sweep still sounding.
@@ -234,20 +230,25 @@ public:
     void list2additem(const std::string& option);
     void list1additem(const std::string& text);
 
-    // --- rules/dooption.cpp: the direction, the board's edge, the rows of rules/action_table.h ---
+    // --- rules/dooption.h's carrying out of an option by the selected hero, with the window's part
+    //     of it (rules/options.cpp): the direction dialog, the notice, the newest log line ---
     void dooption(std::string option);
+    std::string ask(const std::string& prompt, const std::string& title) override;
+    void alert(const std::string& text) override;
+    void readnewest() override;
     // What the rules tell (rules/options.cpp): a log line through list1additem, a sentence through sayit.
     void log(const std::string& line) override;
     void say(const std::string& text) override;
 
-    // --- the enemies that need the window's lists (targeting, gunfire and deeds are free functions
-    //     of rules/targeting.h, rules/gunfire.h, rules/enemy_deeds.h) ---
-    void mobcheck();  // rules/enemy_review.cpp: the enemy review key, spoken
-    // rules/enemy_options.cpp: a planner's plan list in List3, from its hero options.
+    // --- the enemies in the window's lists (targeting, gunfire, deeds and planning are free
+    //     functions of rules/targeting.h, gunfire.h, enemy_deeds.h, enemy_plans.h) ---
+    void mobcheck();  // rules/enemy_review.h: the enemy review key, spoken
+    // rules/options.cpp: a planner's plan list (rules/enemy_plans.h) shown in List3.
     void listenemyoptions(int enemy);
-    // The enemy branch of list2additem: weighs one option of the enemy `listmob` for its plan.
+    void showplan(const std::vector<std::string>& plan) override;
+    // The enemy branch of list2additem: the entries of one option of the enemy `listmob`, added to List3.
     void enemyoption(const std::string& option);
-    // rules/enemy_planning.cpp: a step toward the target, a plan, engaging; returns the step's report.
+    // rules/enemy_plans.h's step toward the target, with the plan shown in List3; the step's report.
     std::string enemyapproach(int enemy);
     // campaign/mission_end.cpp: a won mission's closing story, then the hideout (and the save).
     void mission0end();
@@ -256,16 +257,23 @@ public:
     // Fills the story box with a mission's closing paragraphs, shows it and says the victory word.
     void closingstory(int missionnumber, const std::string& victoryword);
 
-    // --- rules/endturn.cpp ---
+    // --- rules/endturn.h's end of a turn, told through the calls below (rules/options.cpp) ---
     void endturn();
+    void newlog() override;
+    void select(int hero) override;
+    void readlog() override;
+    void showlog() override;
+    void relist() override;
+    void drawboard() override;
 
-    // --- campaign/missions.cpp, campaign/mission_end.cpp ---
+    // --- campaign/missions.cpp (the tables' part in campaign/mission_setup.h), mission_end.cpp ---
     void mission0();
     void mission1();
     void mission2();
     void mission3();
     void endcheck();
-    // campaign/kept_campaign.cpp: the test mission borrows the roster and gives it back.
+    // campaign/kept_campaign.h's keeping, the hero button named again (in campaign/mission_end.cpp):
+    // the test mission borrows the roster and gives it back.
     void keepcampaign();
     void restorecampaign();  // does nothing when nothing is kept
 
@@ -303,8 +311,6 @@ private:
     void handlekey(int keycode, int shift);
     void drawmirror(const std::string& text);
 
-    // --- missions: set-ups, option lists, the hero's moves ---
+    // The window's part of a mission's set-up around campaign/mission_setup.h's.
     void setupmission(int number);
-    void addenemies(const MissionTable& table);
-    void giveabilities(int slot, const std::vector<AbilityRow>& abilities);
 };

@@ -1,0 +1,11 @@
+// The hit and knock-out cues of a deed: the health of every slot before it, and a cue for each
+// person who lost some since.
+#pragma once
+
+#include <array>
+
+#include "rules/narrator.h"
+#include "state/board_state.h"
+
+std::array<double, tableslots> healths(const BoardState& board);
+void cuewounds(const BoardState& board, Narrator& narrator, const std::array<double, tableslots>& before);
