@@ -1,4 +1,7 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
+#include <algorithm>
+#include <array>
+
 #include "state/sides.h"
 #include "state/kinds.h"
 #include "rules/crowds.h"
@@ -54,16 +57,23 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
             cuewounds(board, narrator, before);
         }
 
-    // Standing actions: shooting, aiming, reloading, fighting.
+    // Standing actions: shooting, aiming, reloading, fighting. Only a shot can hurt anyone but the
+    // two fighters, so only a shot compares every slot's health before and after; aiming and
+    // reloading hurt no one.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
-        const auto before = healths(board);
+        bool shot = false;
+        std::array<double, tableslots> before{};
+        int fighters[2] = {0, 0};
+        double was[2] = {0, 0};
         bool again = living(z);
         while (again) {
             again = false;
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
+                before = healths(board);
+                shot = true;
                 report = gunshoot(board, narrator, random, z);
             } else if (has(m.action, "[Loaded]")) {
                 report = gunaim(board, narrator, z);
@@ -76,11 +86,21 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
+                    // The cues in slot order, as a pass over every slot would give them.
+                    fighters[0] = std::min(z, t);
+                    fighters[1] = t == z ? 0 : std::max(z, t);
+                    for (int k = 0; k < 2; k++)
+                        if (fighters[k] != 0) was[k] = Mob[fighters[k]].health;
                     report = fightexchange(board, z);
                 }
             }
         }
-        cuewounds(board, narrator, before);
+        if (shot) {
+            cuewounds(board, narrator, before);
+        } else {
+            for (int k = 0; k < 2; k++)
+                if (fighters[k] != 0) cuewound(board, narrator, fighters[k], was[k]);
+        }
         if (!report.empty()) narrator.log(report);
     }
 
