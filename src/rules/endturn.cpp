@@ -60,6 +60,9 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     // Standing actions: shooting, aiming, reloading, fighting. Only a shot can hurt anyone but the
     // two fighters, so only a shot compares every slot's health before and after; aiming and
     // reloading hurt no one.
+    // Who stands where, for the shots, the fights and the planners: told of every step from here to
+    // the bookkeeping.
+    crowds::Tiles tiles(board);
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
         bool shot = false;
@@ -74,11 +77,13 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
             if (has(m.action, "[Shoot,")) {
                 before = healths(board);
                 shot = true;
-                report = gunshoot(board, narrator, random, z);
+                report = gunshoot(board, narrator, random, z, &tiles);
             } else if (has(m.action, "[Loaded]")) {
                 report = gunaim(board, narrator, z);
             } else if (has(m.action, "[Reload]")) {
+                const int a = m.a, b = m.b;
                 report = gunreload(board, random, z);
+                tiles.moved(board, z, a, b);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
                 if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {
@@ -91,7 +96,7 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
                     fighters[1] = t == z ? 0 : std::max(z, t);
                     for (int k = 0; k < 2; k++)
                         if (fighters[k] != 0) was[k] = Mob[fighters[k]].health;
-                    report = fightexchange(board, z);
+                    report = fightexchange(board, z, &tiles);
                 }
             }
         }
@@ -117,7 +122,7 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
-        if (Mob[z].aliance == sideenemies) report = enemyapproach(board, random, narrator, z);
+        if (Mob[z].aliance == sideenemies) report = enemyapproach(board, random, narrator, z, &tiles);
         MobRecord& m = Mob[z];
         if (!m.status.empty() && has(m.status, "[Dazed]")) {
             m.status = removeone(m.status, "[Dazed]");
