@@ -93,15 +93,30 @@ void engagedcheck(BoardState& board, int slot) {
 }
 
 crowds::Tiles::Tiles(const BoardState& board) {
-    for (int z = 1; z <= board.mobcount && z < tableslots; z++) people[{board.Mob[z].a, board.Mob[z].b}].push_back(z);
+    for (int z = 1; z <= board.mobcount && z < tableslots; z++) at(board.Mob[z].a, board.Mob[z].b, true)->push_back(z);
+}
+
+std::vector<int>* crowds::Tiles::at(int column, int row, bool make) {
+    if (column >= 0 && column < boardslots && row >= 0 && row < boardslots)
+        return &grid[static_cast<size_t>(column) * boardslots + static_cast<size_t>(row)];
+    if (make) return &elsewhere[{column, row}];
+    const auto found = elsewhere.find({column, row});
+    return found == elsewhere.end() ? nullptr : &found->second;
+}
+
+const std::vector<int>* crowds::Tiles::at(int column, int row) const {
+    if (column >= 0 && column < boardslots && row >= 0 && row < boardslots)
+        return &grid[static_cast<size_t>(column) * boardslots + static_cast<size_t>(row)];
+    const auto found = elsewhere.find({column, row});
+    return found == elsewhere.end() ? nullptr : &found->second;
 }
 
 const std::vector<int>& crowds::Tiles::on(long long column, long long row) const {
     static const std::vector<int> nobody;
     constexpr long long low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
     if (column < low || column > high || row < low || row > high) return nobody;  // no one stands there
-    const auto found = people.find({static_cast<int>(column), static_cast<int>(row)});
-    return found == people.end() ? nobody : found->second;
+    const std::vector<int>* here = at(static_cast<int>(column), static_cast<int>(row));
+    return here == nullptr ? nobody : *here;
 }
 
 std::vector<int> crowds::Tiles::beside(long long column, long long row) const {
@@ -118,11 +133,8 @@ void crowds::Tiles::moved(const BoardState& board, int slot, int fromcolumn, int
     if (slot < 1 || slot > board.mobcount || slot >= tableslots) return;
     const MobRecord& m = board.Mob[slot];
     if (m.a == fromcolumn && m.b == fromrow) return;
-    const auto from = people.find({fromcolumn, fromrow});
-    if (from != people.end()) {
-        auto& there = from->second;
-        there.erase(std::remove(there.begin(), there.end(), slot), there.end());
-    }
-    auto& to = people[{m.a, m.b}];
+    if (std::vector<int>* there = at(fromcolumn, fromrow, false); there != nullptr)
+        there->erase(std::remove(there->begin(), there->end(), slot), there->end());
+    std::vector<int>& to = *at(m.a, m.b, true);
     to.insert(std::lower_bound(to.begin(), to.end(), slot), slot);
 }

@@ -3,6 +3,7 @@
 // and who holds the people of other sides on a tile in a fight.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -53,7 +54,12 @@ public:
     void moved(const BoardState& board, int slot, int fromcolumn, int fromrow);
 
 private:
-    std::map<std::pair<int, int>, std::vector<int>> people;
+    // The tile's list; null for an empty tile unless `make`.
+    std::vector<int>* at(int column, int row, bool make);
+    const std::vector<int>* at(int column, int row) const;
+    // The tiles of the board's tag table in place, any other place people may stand on aside.
+    std::array<std::vector<int>, static_cast<size_t>(boardslots) * boardslots> grid;
+    std::map<std::pair<int, int>, std::vector<int>> elsewhere;
 };
 
 }  // namespace crowds
