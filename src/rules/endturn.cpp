@@ -1,6 +1,8 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "state/sides.h"
 #include "state/kinds.h"
@@ -57,26 +59,28 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
             cuewounds(board, narrator, before);
         }
 
-    // Standing actions: shooting, aiming, reloading, fighting. Only a shot can hurt anyone but the
-    // two fighters, so only a shot compares every slot's health before and after; aiming and
-    // reloading hurt no one.
     // Who stands where, for the shots, the fights and the planners: told of every step from here to
     // the bookkeeping.
     crowds::Tiles tiles(board);
+
+    // Standing actions: shooting, aiming, reloading, fighting. A shot hurts only those on its tile,
+    // a fight only its two fighters, aiming and reloading no one: their cues are looked for among
+    // those alone, in slot order, as a pass over every slot would find them.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
-        bool shot = false;
-        std::array<double, tableslots> before{};
-        int fighters[2] = {0, 0};
-        double was[2] = {0, 0};
+        std::vector<std::pair<int, double>> hurtable;  // slot and health before the deed
+        auto mayhurt = [&](int e) {
+            if (e <= mobcount) hurtable.emplace_back(e, Mob[e].health);
+        };
         bool again = living(z);
         while (again) {
             again = false;
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
-                before = healths(board);
-                shot = true;
+                int column = 0, row = 0;
+                if (readshoottag(m.action, column, row))
+                    for (const int e : tiles.on(column, row)) mayhurt(e);
                 report = gunshoot(board, narrator, random, z, &tiles);
             } else if (has(m.action, "[Loaded]")) {
                 report = gunaim(board, narrator, z);
@@ -91,21 +95,13 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
-                    // The cues in slot order, as a pass over every slot would give them.
-                    fighters[0] = std::min(z, t);
-                    fighters[1] = t == z ? 0 : std::max(z, t);
-                    for (int k = 0; k < 2; k++)
-                        if (fighters[k] != 0) was[k] = Mob[fighters[k]].health;
+                    mayhurt(std::min(z, t));
+                    if (t != z) mayhurt(std::max(z, t));
                     report = fightexchange(board, z, &tiles);
                 }
             }
         }
-        if (shot) {
-            cuewounds(board, narrator, before);
-        } else {
-            for (int k = 0; k < 2; k++)
-                if (fighters[k] != 0) cuewound(board, narrator, fighters[k], was[k]);
-        }
+        for (const auto& [e, was] : hurtable) cuewound(board, narrator, e, was);
         if (!report.empty()) narrator.log(report);
     }
 
