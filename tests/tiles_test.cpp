@@ -7,6 +7,7 @@
 
 #include "rules/board_queries.h"
 #include "rules/crowds.h"
+#include "rules/enemy_deeds.h"
 #include "rules/enemy_plans.h"
 #include "rules/fight.h"
 #include "rules/gunfire.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct Quiet : Narrator {
     std::vector<std::string> said;
-    void log(const std::string&) override {}
+    void log(const std::string& line) override { said.push_back(line); }
     void say(const std::string&) override {}
     void cue(const std::string& name, int column) override { said.push_back(name + std::to_string(column)); }
     void hold(double) override {}
@@ -159,5 +160,33 @@ TEST(Tiles, an_enemys_step_toward_its_target_is_told_to_them_and_its_plan_is_the
         }
         expectinstep(asked, tiles, seed);
         EXPECT_EQ(r2.draw(), r1.draw());
+    }
+}
+
+TEST(Tiles, the_planners_deeds_find_and_move_the_people_a_pass_over_everybody_finds) {
+    for (unsigned seed = 1; seed <= 30; seed++) {
+        const BoardState board = crowded(seed);
+        for (int z = 1; z <= board.mobcount; z++) {
+            if (board.Mob[z].type != kindplanner) continue;
+            std::vector<std::string> plans = {"[Kick West]", "[Kick East]", "[Kick North]", "[Kick South]",
+                                              "[Throw table North]", "[Throw table West]", "[Throw chair East]",
+                                              "[Throw chair South]"};
+            for (int e = 1; e <= board.mobcount; e++) plans.push_back("[Throw " + board.Mob[e].name + " South]");
+            for (const std::string& plan : plans) {
+                BoardState passed = board, asked = board;
+                crowds::Tiles tiles(asked);
+                Quiet q1, q2;
+                doenemyoption(passed, q1, z, plan);
+                doenemyoption(asked, q2, z, plan, &tiles);
+                EXPECT_EQ(q2.said, q1.said) << seed << " " << z << " " << plan;
+                for (int e = 1; e <= board.mobcount; e++) {
+                    EXPECT_EQ(asked.Mob[e].health, passed.Mob[e].health);
+                    EXPECT_EQ(asked.Mob[e].status, passed.Mob[e].status);
+                    EXPECT_EQ(asked.Mob[e].a, passed.Mob[e].a);
+                    EXPECT_EQ(asked.Mob[e].b, passed.Mob[e].b);
+                }
+                expectinstep(asked, tiles, seed);
+            }
+        }
     }
 }

@@ -51,17 +51,17 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
         if (Mob[z].target == 0) pickatarget(board, random, z);
     }
 
+    // Who stands where, for the deeds, the shots, the fights and the planners: told of every step
+    // from here to the bookkeeping.
+    crowds::Tiles tiles(board);
+
     // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
             const auto before = healths(board);
-            doenemyoption(board, narrator, z, Mob[z].action);
+            doenemyoption(board, narrator, z, Mob[z].action, &tiles);
             cuewounds(board, narrator, before);
         }
-
-    // Who stands where, for the shots, the fights and the planners: told of every step from here to
-    // the bookkeeping.
-    crowds::Tiles tiles(board);
 
     // Standing actions: shooting, aiming, reloading, fighting. A shot hurts only those on its tile,
     // a fight only its two fighters, aiming and reloading no one: their cues are looked for among

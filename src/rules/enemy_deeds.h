@@ -6,5 +6,11 @@
 #include "rules/narrator.h"
 #include "state/board_state.h"
 
+namespace crowds {
+class Tiles;
+}
+
 // Carries out the plan (such as "[Kick West]") of the enemy in `slot`; a plan of no deed does nothing.
-void doenemyoption(BoardState& board, Narrator& narrator, int slot, const std::string& plan);
+// With `tiles`, those on a tile are looked for among those it has there, and it is told of who is
+// kicked or thrown elsewhere.
+void doenemyoption(BoardState& board, Narrator& narrator, int slot, const std::string& plan, crowds::Tiles* tiles = nullptr);
