@@ -190,3 +190,22 @@ TEST(Tiles, the_planners_deeds_find_and_move_the_people_a_pass_over_everybody_fi
         }
     }
 }
+
+TEST(Tiles, a_plan_said_to_hurt_nobody_leaves_every_health_as_it_was) {
+    for (unsigned seed = 1; seed <= 30; seed++) {
+        const BoardState board = crowded(seed);
+        for (int z = 1; z <= board.mobcount; z++) {
+            if (board.Mob[z].type != kindplanner) continue;
+            for (int e = 1; e <= board.mobcount; e++)
+                for (const std::string way : {"North", "South", "East", "West"}) {
+                    const std::string plan = "[Throw " + board.Mob[e].name + " " + way + "]";
+                    ASSERT_FALSE(deedmayhurt(plan));
+                    BoardState after = board;
+                    Quiet quiet;
+                    doenemyoption(after, quiet, z, plan);
+                    for (int k = 1; k <= board.mobcount; k++) EXPECT_EQ(after.Mob[k].health, board.Mob[k].health);
+                }
+        }
+    }
+    for (const std::string plan : {"[Kick West]", "[Throw table North]", "[Throw chair East]"}) EXPECT_TRUE(deedmayhurt(plan));
+}

@@ -58,9 +58,11 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
-            const auto before = healths(board);
+            // A thrown hero only falls dazed: only the other deeds compare everybody's health.
+            const bool hurts = deedmayhurt(Mob[z].action);
+            const auto before = hurts ? healths(board) : std::array<double, tableslots>{};
             doenemyoption(board, narrator, z, Mob[z].action, &tiles);
-            cuewounds(board, narrator, before);
+            if (hurts) cuewounds(board, narrator, before);
         }
 
     // Standing actions: shooting, aiming, reloading, fighting. A shot hurts only those on its tile,

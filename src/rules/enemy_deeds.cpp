@@ -196,3 +196,7 @@ void doenemyoption(BoardState& board, Narrator& narrator, int t, const std::stri
         plan == "[Throw chair West]")
         enemythrowchair(board, narrator, t, plan, tiles);
 }
+
+bool deedmayhurt(const std::string& plan) {
+    return startswith(plan, "[Kick ") || startswith(plan, "[Throw table ") || startswith(plan, "[Throw chair ");
+}

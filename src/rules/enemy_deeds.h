@@ -14,3 +14,6 @@ class Tiles;
 // With `tiles`, those on a tile are looked for among those it has there, and it is told of who is
 // kicked or thrown elsewhere.
 void doenemyoption(BoardState& board, Narrator& narrator, int slot, const std::string& plan, crowds::Tiles* tiles = nullptr);
+// False when carrying out the plan can take nobody's health: throwing a hero only dazes those it
+// lands on. True for every plan that may be a kick, a table or a chair.
+bool deedmayhurt(const std::string& plan);
