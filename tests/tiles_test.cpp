@@ -11,6 +11,7 @@
 #include "rules/enemy_plans.h"
 #include "rules/fight.h"
 #include "rules/gunfire.h"
+#include "rules/wounds.h"
 #include "state/kinds.h"
 
 namespace {
@@ -191,21 +192,30 @@ TEST(Tiles, the_planners_deeds_find_and_move_the_people_a_pass_over_everybody_fi
     }
 }
 
-TEST(Tiles, a_plan_said_to_hurt_nobody_leaves_every_health_as_it_was) {
+TEST(Tiles, the_healths_a_deed_notes_before_hurting_give_the_cues_of_a_comparison_of_every_slot) {
+    int cued = 0;
     for (unsigned seed = 1; seed <= 30; seed++) {
         const BoardState board = crowded(seed);
         for (int z = 1; z <= board.mobcount; z++) {
             if (board.Mob[z].type != kindplanner) continue;
-            for (int e = 1; e <= board.mobcount; e++)
-                for (const std::string way : {"North", "South", "East", "West"}) {
-                    const std::string plan = "[Throw " + board.Mob[e].name + " " + way + "]";
-                    ASSERT_FALSE(deedmayhurt(plan));
-                    BoardState after = board;
-                    Quiet quiet;
-                    doenemyoption(after, quiet, z, plan);
-                    for (int k = 1; k <= board.mobcount; k++) EXPECT_EQ(after.Mob[k].health, board.Mob[k].health);
-                }
+            std::vector<std::string> plans = {"[Kick West]", "[Kick East]", "[Kick North]", "[Kick South]",
+                                              "[Throw table North]", "[Throw table South]", "[Throw chair West]",
+                                              "[Throw chair North]"};
+            for (int e = 1; e <= board.mobcount; e++) plans.push_back("[Throw " + board.Mob[e].name + " East]");
+            for (const std::string& plan : plans) {
+                BoardState compared = board, noted = board;
+                Quiet q1, q2;
+                const auto before = healths(compared);
+                doenemyoption(compared, q1, z, plan);
+                cuewounds(compared, q1, before);
+                std::vector<std::pair<int, double>> hurt;
+                doenemyoption(noted, q2, z, plan, nullptr, &hurt);
+                std::sort(hurt.begin(), hurt.end());
+                for (const auto& [e, was] : hurt) cuewound(noted, q2, e, was);
+                EXPECT_EQ(q2.said, q1.said) << seed << " " << z << " " << plan;
+                cued += static_cast<int>(hurt.size());
+            }
         }
     }
-    for (const std::string plan : {"[Kick West]", "[Throw table North]", "[Throw chair East]"}) EXPECT_TRUE(deedmayhurt(plan));
+    EXPECT_GT(cued, 0);
 }

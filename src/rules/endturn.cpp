@@ -58,11 +58,12 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
-            // A thrown hero only falls dazed: only the other deeds compare everybody's health.
-            const bool hurts = deedmayhurt(Mob[z].action);
-            const auto before = hurts ? healths(board) : std::array<double, tableslots>{};
-            doenemyoption(board, narrator, z, Mob[z].action, &tiles);
-            if (hurts) cuewounds(board, narrator, before);
+            // The cues of those the deed hurt, in slot order, each as it stood before the deed.
+            std::vector<std::pair<int, double>> hurt;
+            doenemyoption(board, narrator, z, Mob[z].action, &tiles, &hurt);
+            std::stable_sort(hurt.begin(), hurt.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (size_t k = 0; k < hurt.size(); k++)
+                if (k == 0 || hurt[k].first != hurt[k - 1].first) cuewound(board, narrator, hurt[k].first, hurt[k].second);
         }
 
     // Standing actions: shooting, aiming, reloading, fighting. A shot hurts only those on its tile,

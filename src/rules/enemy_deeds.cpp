@@ -83,7 +83,14 @@ void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::s
     narrator.log(report);
 }
 
-void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles) {
+using Hurt = std::vector<std::pair<int, double>>;
+
+// Notes the health of `slot` before a deed takes some.
+void hurting(const BoardState& board, Hurt* hurt, int slot) {
+    if (hurt != nullptr) hurt->emplace_back(slot, board.Mob[slot].health);
+}
+
+void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -102,6 +109,7 @@ void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::st
         if (p.health <= 0 || p.aliance != sideheroes || p.a != desta || p.b != destb) continue;
         p.status += "[Dazed][Dazed]";
         fallen += p.name + namemarker(++n);
+        hurting(board, hurt, e);
         p.health = p.health - 6;
         if (p.health <= 0) out += p.name + namemarker(++k);
     }
@@ -115,7 +123,7 @@ void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::st
     narrator.log(report);
 }
 
-void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& plan, crowds::Tiles* tiles) {
+void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& plan, crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -143,6 +151,7 @@ void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& 
         v.b = backb;
         if (tiles != nullptr) tiles->moved(board, victim, victima, victimb);
         v.status += "[Dazed][Dazed]";
+        hurting(board, hurt, victim);
         v.health = v.health - me.fight;
         report = me.name + " jump kicked to the " + std::string(way->word) + ", knocking " + v.name + " back and dazing " +
                  himorher(v.gender) + ".  " + v.name + " suffered " + numtext(me.fight) +
@@ -151,7 +160,7 @@ void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& 
     narrator.log(report);
 }
 
-void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles) {
+void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -169,6 +178,7 @@ void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::st
     }
     if (victim != 0) {
         MobRecord& v = board.Mob[victim];
+        hurting(board, hurt, victim);
         v.health = v.health - 4;
         v.status += "[Dazed][Dazed]";
         v.action.clear();
@@ -185,18 +195,14 @@ void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::st
 
 }  // namespace
 
-void doenemyoption(BoardState& board, Narrator& narrator, int t, const std::string& chosen, crowds::Tiles* tiles) {
+void doenemyoption(BoardState& board, Narrator& narrator, int t, const std::string& chosen, crowds::Tiles* tiles, Hurt* hurt) {
     if (t < 1 || t >= tableslots) return;
     const std::string plan = chosen;  // the caller may pass the action that the deeds empty
     if (startswith(plan, "[Throw ")) enemythrowperson(board, narrator, t, plan, tiles);
-    if (startswith(plan, "[Throw table ")) enemythrowtable(board, narrator, t, plan, tiles);
+    if (startswith(plan, "[Throw table ")) enemythrowtable(board, narrator, t, plan, tiles, hurt);
     if (plan == "[Kick West]" || plan == "[Kick East]" || plan == "[Kick North]" || plan == "[Kick South]")
-        enemykick(board, narrator, t, plan, tiles);
+        enemykick(board, narrator, t, plan, tiles, hurt);
     if (plan == "[Throw chair North]" || plan == "[Throw chair South]" || plan == "[Throw chair East]" ||
         plan == "[Throw chair West]")
-        enemythrowchair(board, narrator, t, plan, tiles);
-}
-
-bool deedmayhurt(const std::string& plan) {
-    return startswith(plan, "[Kick ") || startswith(plan, "[Throw table ") || startswith(plan, "[Throw chair ");
+        enemythrowchair(board, narrator, t, plan, tiles, hurt);
 }
