@@ -55,6 +55,11 @@ void among(const BoardState& board, Places places, std::string_view word, Option
         if (m <= lastslot(board) && qualifies(board.Mob[m], m)) options.add(named(word, board.Mob[m].name));
 }
 
+// Those on the tile of `me`, for among.
+auto tileof(const MobRecord& me) {
+    return [&me](const crowds::Tiles& tiles) -> const std::vector<int>& { return tiles.on(me.a, me.b); };
+}
+
 // The word alone, for the abilities that name nobody.
 template <const std::string_view& word>
 void itself(const BoardState&, int, Options& options) {
@@ -65,7 +70,7 @@ void itself(const BoardState&, int, Options& options) {
 template <const std::string_view& word>
 void ontile(const BoardState& board, int hero, Options& options) {
     const MobRecord& me = board.Mob[hero];
-    among(board, [&](const crowds::Tiles& tiles) -> const std::vector<int>& { return tiles.on(me.a, me.b); }, word, options,
+    among(board, tileof(me), word, options,
           [&](const MobRecord& m, int s) { return opponent(board, hero, s) && sametile(m, me); });
 }
 
@@ -98,10 +103,9 @@ void offermove(const BoardState& board, int hero, Options& options) {
 // An opponent on the tile, unless the hero already fights one that has no deed of its own.
 void offertarget(const BoardState& board, int hero, Options& options) {
     const MobRecord& me = board.Mob[hero];
-    among(board, [&](const crowds::Tiles& tiles) -> const std::vector<int>& { return tiles.on(me.a, me.b); }, target, options,
-          [&](const MobRecord& m, int s) {
-              return opponent(board, hero, s) && sametile(m, me) && (me.target != s || m.action.empty());
-          });
+    among(board, tileof(me), target, options, [&](const MobRecord& m, int s) {
+        return opponent(board, hero, s) && sametile(m, me) && (me.target != s || m.action.empty());
+    });
 }
 
 void offerstopfighting(const BoardState& board, int hero, Options& options) {
