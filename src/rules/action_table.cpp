@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "rules/compass.h"
+#include "rules/crowds.h"
 #include "rules/tags.h"
 
 using tags::has;
@@ -42,6 +43,23 @@ void everyone(const BoardState& board, std::string_view word, Options& options, 
         if (qualifies(board.Mob[m], m)) options.add(named(word, board.Mob[m].name));
 }
 
+// everyone, among the people on `places` alone where the sink keeps who stands where.
+template <typename Places, typename Qualifies>
+void among(const BoardState& board, Places places, std::string_view word, Options& options, Qualifies qualifies) {
+    const crowds::Tiles* tiles = options.tiles();
+    if (tiles == nullptr) {
+        everyone(board, word, options, qualifies);
+        return;
+    }
+    for (const int m : places(*tiles))
+        if (m <= lastslot(board) && qualifies(board.Mob[m], m)) options.add(named(word, board.Mob[m].name));
+}
+
+// Those on the tile of `me`, for among.
+auto tileof(const MobRecord& me) {
+    return [&me](const crowds::Tiles& tiles) -> const std::vector<int>& { return tiles.on(me.a, me.b); };
+}
+
 // The word alone, for the abilities that name nobody.
 template <const std::string_view& word>
 void itself(const BoardState&, int, Options& options) {
@@ -51,17 +69,23 @@ void itself(const BoardState&, int, Options& options) {
 // The opponents on the hero's tile.
 template <const std::string_view& word>
 void ontile(const BoardState& board, int hero, Options& options) {
-    everyone(board, word, options,
-             [&](const MobRecord& m, int s) { return opponent(board, hero, s) && sametile(m, board.Mob[hero]); });
+    const MobRecord& me = board.Mob[hero];
+    among(board, tileof(me), word, options,
+          [&](const MobRecord& m, int s) { return opponent(board, hero, s) && sametile(m, me); });
 }
 
 // The opponents one to `most` tile steps away.
 template <const std::string_view& word, long long most>
 void within(const BoardState& board, int hero, Options& options) {
-    everyone(board, word, options, [&](const MobRecord& m, int s) {
+    auto qualifies = [&](const MobRecord& m, int s) {
         const long long d = distance(m, board.Mob[hero]);
         return opponent(board, hero, s) && d >= 1 && d <= most;
-    });
+    };
+    const MobRecord& me = board.Mob[hero];
+    if constexpr (most == 1)
+        among(board, [&](const crowds::Tiles& tiles) { return tiles.beside(me.a, me.b); }, word, options, qualifies);
+    else
+        everyone(board, word, options, qualifies);
 }
 
 constexpr std::string_view move = "Move", stopfighting = "Don't target anyone", target = "Target",
@@ -79,7 +103,7 @@ void offermove(const BoardState& board, int hero, Options& options) {
 // An opponent on the tile, unless the hero already fights one that has no deed of its own.
 void offertarget(const BoardState& board, int hero, Options& options) {
     const MobRecord& me = board.Mob[hero];
-    everyone(board, target, options, [&](const MobRecord& m, int s) {
+    among(board, tileof(me), target, options, [&](const MobRecord& m, int s) {
         return opponent(board, hero, s) && sametile(m, me) && (me.target != s || m.action.empty());
     });
 }

@@ -12,10 +12,17 @@
 
 struct HeroAction;
 
+namespace crowds {
+class Tiles;
+}
+
 // Where the offers put the options, one by one, in the order of the list.
 class OptionSink {
 public:
     virtual void add(std::string option) = 0;
+    // Who stands where, when the asker keeps it: the options of one tile or the tiles beside are
+    // then looked for among those people alone.
+    virtual const crowds::Tiles* tiles() const { return nullptr; }
 
 protected:
     ~OptionSink() = default;

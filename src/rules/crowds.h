@@ -3,10 +3,12 @@
 // and who holds the people of other sides on a tile in a fight.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "state/board_state.h"
 
@@ -35,6 +37,29 @@ public:
 private:
     std::map<std::pair<int, int>, int> ontile;
     std::map<std::tuple<int, int, int>, int> ofside;
+};
+
+// Who stands on each tile, whatever their health, in slot order: what a pass over everybody for
+// one tile would find, found by one look-up. Made once and told of every step the people take, so
+// those who ask it (a turn's fights, shots and planners) need not pass over everybody each.
+class Tiles {
+public:
+    // The people in slots 1 to mobcount where they stand now.
+    explicit Tiles(const BoardState& board);
+    // The slots on the tile (column, row), lowest first.
+    const std::vector<int>& on(long long column, long long row) const;
+    // The slots on the tiles beside (column, row), north, south, west and east, lowest first.
+    std::vector<int> beside(long long column, long long row) const;
+    // The person in `slot` has stepped from (fromcolumn, fromrow) to where the board has it now.
+    void moved(const BoardState& board, int slot, int fromcolumn, int fromrow);
+
+private:
+    // The tile's list; null for an empty tile unless `make`.
+    std::vector<int>* at(int column, int row, bool make);
+    const std::vector<int>* at(int column, int row) const;
+    // The tiles of the board's tag table in place, any other place people may stand on aside.
+    std::array<std::vector<int>, static_cast<size_t>(boardslots) * boardslots> grid;
+    std::map<std::pair<int, int>, std::vector<int>> elsewhere;
 };
 
 }  // namespace crowds

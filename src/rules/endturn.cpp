@@ -1,6 +1,8 @@
 // The end of a turn: the world answers the player's moves in one fixed order, then the report is spoken.
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <utility>
+#include <vector>
 
 #include "state/sides.h"
 #include "state/kinds.h"
@@ -49,22 +51,29 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
         if (Mob[z].target == 0) pickatarget(board, random, z);
     }
 
+    // Who stands where, for the deeds, the shots, the fights and the planners: told of every step
+    // from here to the bookkeeping.
+    crowds::Tiles tiles(board);
+
     // Planned deeds, before anyone shoots or fights.
     for (int z = 1; z <= mobcount; z++)
         if (living(z) && Mob[z].type == kindplanner && Mob[z].status.empty()) {
-            const auto before = healths(board);
-            doenemyoption(board, narrator, z, Mob[z].action);
-            cuewounds(board, narrator, before);
+            // The cues of those the deed hurt, in slot order, each as it stood before the deed.
+            std::vector<std::pair<int, double>> hurt;
+            doenemyoption(board, narrator, z, Mob[z].action, &tiles, &hurt);
+            std::stable_sort(hurt.begin(), hurt.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (size_t k = 0; k < hurt.size(); k++)
+                if (k == 0 || hurt[k].first != hurt[k - 1].first) cuewound(board, narrator, hurt[k].first, hurt[k].second);
         }
 
-    // Standing actions: shooting, aiming, reloading, fighting.
+    // Standing actions: shooting, aiming, reloading, fighting. A shot hurts only those on its tile,
+    // a fight only its two fighters, aiming and reloading no one: their cues are looked for among
+    // those alone, in slot order, as a pass over every slot would find them.
     for (int z = 1; z <= mobcount; z++) {
         std::string report;
-        // The healths before a deed, taken only for one who does one: a pass over everybody for
-        // each person made the turn grow with the square of the board's people.
-        std::optional<std::array<double, tableslots>> before;
-        auto deed = [&] {
-            if (!before) before = healths(board);
+        std::vector<std::pair<int, double>> hurtable;  // slot and health before the deed
+        auto mayhurt = [&](int e) {
+            if (e <= mobcount) hurtable.emplace_back(e, Mob[e].health);
         };
         bool again = living(z);
         while (again) {
@@ -72,14 +81,16 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
             MobRecord& m = Mob[z];
             if (!m.status.empty()) break;
             if (has(m.action, "[Shoot,")) {
-                deed();
-                report = gunshoot(board, narrator, random, z);
+                int column = 0, row = 0;
+                if (readshoottag(m.action, column, row))
+                    for (const int e : tiles.on(column, row)) mayhurt(e);
+                report = gunshoot(board, narrator, random, z, &tiles);
             } else if (has(m.action, "[Loaded]")) {
-                deed();
                 report = gunaim(board, narrator, z);
             } else if (has(m.action, "[Reload]")) {
-                deed();
+                const int a = m.a, b = m.b;
                 report = gunreload(board, random, z);
+                tiles.moved(board, z, a, b);
             } else if (has(m.action, "[Fight]")) {
                 const int t = m.target;
                 if (!validslot(t) || Mob[t].health <= 0 || Mob[t].a != m.a || Mob[t].b != m.b) {
@@ -87,12 +98,13 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
                     m.target = 0;
                     again = true;  // the changed action is looked at once more
                 } else {
-                    deed();
-                    report = fightexchange(board, z);
+                    mayhurt(std::min(z, t));
+                    if (t != z) mayhurt(std::max(z, t));
+                    report = fightexchange(board, z, &tiles);
                 }
             }
         }
-        if (before) cuewounds(board, narrator, *before);
+        for (const auto& [e, was] : hurtable) cuewound(board, narrator, e, was);
         if (!report.empty()) narrator.log(report);
     }
 
@@ -109,7 +121,7 @@ void endturn(BoardState& board, Random& random, Narrator& narrator) {
     for (int z = 1; z <= mobcount; z++) {
         if (!living(z)) continue;
         std::string report;
-        if (Mob[z].aliance == sideenemies) report = enemyapproach(board, random, narrator, z);
+        if (Mob[z].aliance == sideenemies) report = enemyapproach(board, random, narrator, z, &tiles);
         MobRecord& m = Mob[z];
         if (!m.status.empty() && has(m.status, "[Dazed]")) {
             m.status = removeone(m.status, "[Dazed]");

@@ -1,4 +1,6 @@
 // Enemy deeds: a planner's throw of a hero, table throw, jump kick or chair hurled down a line.
+#include <vector>
+
 #include "state/sides.h"
 #include "rules/compass.h"
 #include "rules/tags.h"
@@ -6,6 +8,7 @@
 #include "rules/names.h"
 #include "rules/board_queries.h"
 #include "rules/enemy_deeds.h"
+#include "rules/crowds.h"
 
 using tags::has;
 using tags::replaceall;
@@ -19,6 +22,18 @@ const compass::Heading* plandirection(const std::string& plan) {
     return compass::endingof(std::string_view(plan).substr(0, plan.size() - 1));
 }
 
+// Those who may stand on (column, row), lowest slot first: everybody, or those `tiles` has there.
+std::vector<int> standing(const BoardState& board, const crowds::Tiles* tiles, long long column, long long row) {
+    std::vector<int> all;
+    if (tiles != nullptr) {
+        for (const int e : tiles->on(column, row))
+            if (e <= board.mobcount) all.push_back(e);
+    } else {
+        for (int e = 1; e <= board.mobcount && e < tableslots; e++) all.push_back(e);
+    }
+    return all;
+}
+
 // True when the plan is "[Throw " + name + " " + word + "]", compared in place.
 bool throwplan(const std::string& plan, const std::string& name, std::string_view word) {
     constexpr std::string_view open = "[Throw ";
@@ -29,11 +44,11 @@ bool throwplan(const std::string& plan, const std::string& name, std::string_vie
            p.back() == ']';
 }
 
-void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::string& plan) {
+void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::string& plan, crowds::Tiles* tiles) {
     MobRecord& me = board.Mob[t];
     int victim = 0;
     const compass::Heading* way = nullptr;
-    for (int e = 1; e <= board.mobcount; e++) {
+    for (const int e : standing(board, tiles, me.a, me.b)) {
         if (board.Mob[e].health <= 0 || board.Mob[e].aliance != sideheroes || board.Mob[e].a != me.a || board.Mob[e].b != me.b) continue;
         for (const compass::Heading& d : compass::headings)
             if (throwplan(plan, board.Mob[e].name, d.word)) {
@@ -52,7 +67,7 @@ void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::s
     std::string report = me.name + " picks up " + v.name + " and throws " + himorher(v.gender) + " " + std::string(way->word) + ".  ";
     std::string fallen;
     int n = 0;
-    for (int e = 1; e <= board.mobcount; e++) {
+    for (const int e : standing(board, tiles, desta, destb)) {
         if (board.Mob[e].health <= 0 || board.Mob[e].aliance != sideheroes || board.Mob[e].a != desta || board.Mob[e].b != destb) continue;
         board.Mob[e].status += "[Dazed][Dazed]";
         fallen += board.Mob[e].name + namemarker(++n);
@@ -61,12 +76,21 @@ void enemythrowperson(BoardState& board, Narrator& narrator, int t, const std::s
     report += joinnames(fallen, n, closing, closing);
     v.status = replaceall(v.status, "[Pinned]", "");
     v.status += "[Dazed][Dazed]";
+    const int froma = v.a, fromb = v.b;
     v.a = desta;
     v.b = destb;
+    if (tiles != nullptr) tiles->moved(board, victim, froma, fromb);
     narrator.log(report);
 }
 
-void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::string& plan) {
+using Hurt = std::vector<std::pair<int, double>>;
+
+// Notes the health of `slot` before a deed takes some.
+void hurting(const BoardState& board, Hurt* hurt, int slot) {
+    if (hurt != nullptr) hurt->emplace_back(slot, board.Mob[slot].health);
+}
+
+void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -80,11 +104,12 @@ void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::st
     std::string report = me.name + " picks up a table and throws it " + std::string(way->word) + ".  ";
     std::string fallen, out;
     int n = 0, k = 0;
-    for (int e = 1; e <= board.mobcount; e++) {
+    for (const int e : standing(board, tiles, desta, destb)) {
         MobRecord& p = board.Mob[e];
         if (p.health <= 0 || p.aliance != sideheroes || p.a != desta || p.b != destb) continue;
         p.status += "[Dazed][Dazed]";
         fallen += p.name + namemarker(++n);
+        hurting(board, hurt, e);
         p.health = p.health - 6;
         if (p.health <= 0) out += p.name + namemarker(++k);
     }
@@ -98,7 +123,7 @@ void enemythrowtable(BoardState& board, Narrator& narrator, int t, const std::st
     narrator.log(report);
 }
 
-void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& plan) {
+void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& plan, crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -107,10 +132,12 @@ void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& 
     board.useup(t, "Kick", 1);
     me.action = replaceall(me.action, "[Kick " + std::string(way->word) + "]", "");
     int victim = 0;
-    for (int e = 1; e <= board.mobcount; e++)
+    for (const int e : standing(board, tiles, kicka, kickb))
         if (board.Mob[e].health > 0 && board.Mob[e].aliance == sideheroes && board.Mob[e].a == kicka && board.Mob[e].b == kickb) victim = e;
+    const int froma = me.a, fromb = me.b;
     me.a = kicka;
     me.b = kickb;
+    if (tiles != nullptr) tiles->moved(board, t, froma, fromb);
     const int backa = compass::keepcolumn(board, kicka + way->da);
     const int backb = compass::keeprow(board, kickb + way->db);
 
@@ -119,9 +146,12 @@ void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& 
         report = me.name + " jump kicked to the " + std::string(way->word) + ", but missed " + hisorher(me.gender) + " target.  ";
     } else {
         MobRecord& v = board.Mob[victim];
+        const int victima = v.a, victimb = v.b;
         v.a = backa;
         v.b = backb;
+        if (tiles != nullptr) tiles->moved(board, victim, victima, victimb);
         v.status += "[Dazed][Dazed]";
+        hurting(board, hurt, victim);
         v.health = v.health - me.fight;
         report = me.name + " jump kicked to the " + std::string(way->word) + ", knocking " + v.name + " back and dazing " +
                  himorher(v.gender) + ".  " + v.name + " suffered " + numtext(me.fight) +
@@ -130,7 +160,7 @@ void enemykick(BoardState& board, Narrator& narrator, int t, const std::string& 
     narrator.log(report);
 }
 
-void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::string& plan) {
+void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::string& plan, const crowds::Tiles* tiles, Hurt* hurt) {
     const compass::Heading* way = plandirection(plan);
     if (way == nullptr) return;
     MobRecord& me = board.Mob[t];
@@ -143,11 +173,12 @@ void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::st
     int victim = 0;
     for (long long a = static_cast<long long>(me.a) + way->da, b = static_cast<long long>(me.b) + way->db;
          victim == 0 && a >= 1 && a <= board.maxa && b >= 1 && b <= board.maxb; a += way->da, b += way->db) {
-        for (int e = 1; e <= board.mobcount && victim == 0; e++)
-            if (board.Mob[e].health > 0 && board.Mob[e].aliance == sideheroes && board.Mob[e].a == a && board.Mob[e].b == b) victim = e;
+        for (const int e : standing(board, tiles, a, b))
+            if (victim == 0 && board.Mob[e].health > 0 && board.Mob[e].aliance == sideheroes && board.Mob[e].a == a && board.Mob[e].b == b) victim = e;
     }
     if (victim != 0) {
         MobRecord& v = board.Mob[victim];
+        hurting(board, hurt, victim);
         v.health = v.health - 4;
         v.status += "[Dazed][Dazed]";
         v.action.clear();
@@ -164,14 +195,14 @@ void enemythrowchair(BoardState& board, Narrator& narrator, int t, const std::st
 
 }  // namespace
 
-void doenemyoption(BoardState& board, Narrator& narrator, int t, const std::string& chosen) {
+void doenemyoption(BoardState& board, Narrator& narrator, int t, const std::string& chosen, crowds::Tiles* tiles, Hurt* hurt) {
     if (t < 1 || t >= tableslots) return;
     const std::string plan = chosen;  // the caller may pass the action that the deeds empty
-    if (startswith(plan, "[Throw ")) enemythrowperson(board, narrator, t, plan);
-    if (startswith(plan, "[Throw table ")) enemythrowtable(board, narrator, t, plan);
+    if (startswith(plan, "[Throw ")) enemythrowperson(board, narrator, t, plan, tiles);
+    if (startswith(plan, "[Throw table ")) enemythrowtable(board, narrator, t, plan, tiles, hurt);
     if (plan == "[Kick West]" || plan == "[Kick East]" || plan == "[Kick North]" || plan == "[Kick South]")
-        enemykick(board, narrator, t, plan);
+        enemykick(board, narrator, t, plan, tiles, hurt);
     if (plan == "[Throw chair North]" || plan == "[Throw chair South]" || plan == "[Throw chair East]" ||
         plan == "[Throw chair West]")
-        enemythrowchair(board, narrator, t, plan);
+        enemythrowchair(board, narrator, t, plan, tiles, hurt);
 }

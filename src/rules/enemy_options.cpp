@@ -1,6 +1,7 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
 #include "rules/action_table.h"
 #include "rules/enemy_plans.h"
+#include "rules/crowds.h"
 #include "rules/tags.h"
 #include "state/sides.h"
 
@@ -14,16 +15,19 @@ struct ToPlan : OptionSink {
     const BoardState& board;
     int enemy;
     std::vector<std::string>& plan;
-    ToPlan(const BoardState& b, int e, std::vector<std::string>& p) : board(b), enemy(e), plan(p) {}
-    void add(std::string option) override { planentries(board, enemy, option, plan); }
+    const crowds::Tiles* where;
+    ToPlan(const BoardState& b, int e, std::vector<std::string>& p, const crowds::Tiles* w)
+        : board(b), enemy(e), plan(p), where(w) {}
+    void add(std::string option) override { planentries(board, enemy, option, plan, where); }
+    const crowds::Tiles* tiles() const override { return where; }
 };
 
 }  // namespace
 
-std::vector<std::string> enemyplan(const BoardState& board, int t) {
+std::vector<std::string> enemyplan(const BoardState& board, int t, const crowds::Tiles* tiles) {
     std::vector<std::string> plan;
     if (t < 1 || t >= tableslots) return plan;
-    ToPlan toplan(board, t, plan);
+    ToPlan toplan(board, t, plan, tiles);
     heroptions(board, t, toplan);
     plan.emplace_back();
     plan.emplace_back();
@@ -34,7 +38,8 @@ std::vector<std::string> enemyplan(const BoardState& board, int t) {
     return plan;
 }
 
-void planentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan) {
+void planentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan,
+                 const crowds::Tiles* tiles) {
     if (m < 1 || m >= tableslots) return;
     const auto& Mob = board.Mob;
     const int mobcount = board.mobcount;
@@ -46,9 +51,20 @@ void planentries(const BoardState& board, int m, const std::string& option, std:
         return;
 
     auto livinghero = [&Mob](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
+    // Those who may stand beside m, lowest slot first: everybody, or those `tiles` has beside.
+    auto beside = [&] {
+        std::vector<int> near;
+        if (tiles != nullptr) {
+            for (const int e : tiles->beside(me.a, me.b))
+                if (e <= mobcount) near.push_back(e);
+        } else {
+            for (int e = 1; e <= mobcount && e < tableslots; e++) near.push_back(e);
+        }
+        return near;
+    };
     // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
     auto besideentries = [&](const std::string& deed) {
-        for (int e = 1; e <= mobcount; e++) {
+        for (const int e : beside()) {
             if (!livinghero(e)) continue;
             if (Mob[e].a == me.a && Mob[e].b == me.b - 1) plan.push_back("[" + deed + " North]");
             if (Mob[e].a == me.a && Mob[e].b == me.b + 1) plan.push_back("[" + deed + " South]");
@@ -60,7 +76,7 @@ void planentries(const BoardState& board, int m, const std::string& option, std:
     if (startswith(option, "Kick ")) {
         // A hero on each tile beside (menhere(1, tile, 1, "") > 0), the four in one pass.
         bool west = false, east = false, north = false, south = false;
-        for (int e = 1; e <= mobcount && e < tableslots; e++) {
+        for (const int e : beside()) {
             if (!livinghero(e)) continue;
             west = west || (Mob[e].a == me.a - 1 && Mob[e].b == me.b);
             east = east || (Mob[e].a == me.a + 1 && Mob[e].b == me.b);

@@ -1,5 +1,6 @@
 // Enemy approach and planning: a step toward the target, engaging it, and a planner's next deed.
 #include "rules/enemy_plans.h"
+#include "rules/crowds.h"
 #include "rules/gunfire.h"
 #include "rules/tags.h"
 #include "rules/targeting.h"
@@ -7,7 +8,7 @@
 
 using tags::has;
 
-std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator, int z) {
+std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator, int z, crowds::Tiles* tiles) {
     auto& Mob = board.Mob;
     MobRecord& m = Mob[z];
     std::string report;
@@ -18,6 +19,7 @@ std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator,
         const MobRecord& target = Mob[t];
         auto toward = [](int from, int to) { return from < to ? from + 1 : from - 1; };
         bool stepped = false;
+        const int froma = m.a, fromb = m.b;
         if (m.b == target.b && m.a != target.a) {
             m.lasta = m.a;
             m.a = toward(m.a, target.a);
@@ -36,6 +38,7 @@ std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator,
             stepped = true;
         }
         if (stepped) {
+            if (tiles != nullptr) tiles->moved(board, z, froma, fromb);
             report += m.name + " moves to " + saycoords(m.a) + ", " + numtext(m.b) + ".  ";
             // A brawler that reaches its target holds it; a planner keeps its hands free for its deeds.
             if (m.a == target.a && m.b == target.b && m.type != kindplanner) {
@@ -49,7 +52,7 @@ std::string enemyapproach(BoardState& board, Random& random, Narrator& narrator,
     }
 
     if (m.type == kindplanner && m.action.empty()) {
-        std::vector<std::string> plan = enemyplan(board, z);
+        std::vector<std::string> plan = enemyplan(board, z, tiles);
         narrator.showplan(plan);
         const int n = static_cast<int>(plan.size());
         if (n > 0) {

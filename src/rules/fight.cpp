@@ -29,16 +29,19 @@ double crowds::fightvalue(const MobRecord& x, double c) {
     return roundhalfeven(v * hundredths) / hundredths;
 }
 
-void calcfight(const BoardState& board, int fighter, double& fightervalue, double& targetvalue) {
+void calcfight(const BoardState& board, int fighter, double& fightervalue, double& targetvalue, const crowds::Tiles* tiles) {
+    auto group = [&](const MobRecord& x, const std::string& reason) {
+        return tiles != nullptr ? menhere(board, *tiles, x.a, x.b, x.aliance, reason) : menhere(board, 1, x.a, x.b, x.aliance, reason);
+    };
     const MobRecord& me = board.Mob[fighter];
-    fightervalue = crowds::fightvalue(me, menhere(board, 1, me.a, me.b, me.aliance, "fight"));
+    fightervalue = crowds::fightvalue(me, group(me, "fight"));
     const int t = me.target;
     if (t < 0 || t >= tableslots) {
         targetvalue = 0;
         return;
     }
     const MobRecord& target = board.Mob[t];
-    targetvalue = crowds::fightvalue(target, menhere(board, 1, target.a, target.b, target.aliance, ""));
+    targetvalue = crowds::fightvalue(target, group(target, ""));
 }
 
 double calcfight2(const BoardState& board, int fighter) {
@@ -46,13 +49,13 @@ double calcfight2(const BoardState& board, int fighter) {
     return crowds::fightvalue(x, menhere(board, 1, x.a, x.b, x.aliance, "fight")) - x.fight;
 }
 
-std::string fightexchange(BoardState& board, int z) {
+std::string fightexchange(BoardState& board, int z, const crowds::Tiles* tiles) {
     const int t = board.Mob[z].target;
     if (!actions::usable(board, t)) return "";
     const MobRecord& fighter = board.Mob[z];
     const MobRecord& target = board.Mob[t];
     double e1 = 0, e2 = 0;
-    calcfight(board, z, e1, e2);
+    calcfight(board, z, e1, e2, tiles);
     const int d = actions::blows(e1, e2);
 
     const std::string report = e1 == 0 && e2 == 0

@@ -1,9 +1,12 @@
 // Enemy gunfire: the gunman's cycle of reloading, aiming at the target's tile and shooting into it.
+#include <vector>
+
 #include "state/sides.h"
 #include "rules/tags.h"
 #include "campaign/story.h"
 #include "rules/names.h"
 #include "rules/gunfire.h"
+#include "rules/crowds.h"
 
 using tags::has;
 using tags::replaceall;
@@ -79,7 +82,7 @@ std::string gunreload(BoardState& board, Random& random, int z) {
     return report;
 }
 
-std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int z) {
+std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int z, const crowds::Tiles* tiles) {
     int column = 0, row = 0;
     if (!readshoottag(board.Mob[z].action, column, row)) return "";
     const std::string tag = shoottag(column, row);
@@ -100,7 +103,11 @@ std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int 
     // Everyone on the tile is hit, whatever the side, the shooter too if it stands there.
     int h = 0, d = 0, s = 0;
     std::string hit, dead, shielded;
-    for (int e = 1; e <= board.mobcount; e++) {
+    std::vector<int> everybody;
+    if (tiles == nullptr)
+        for (int e = 1; e <= board.mobcount && e < tableslots; e++) everybody.push_back(e);
+    for (const int e : tiles != nullptr ? tiles->on(column, row) : everybody) {
+        if (e > board.mobcount) continue;
         MobRecord& p = board.Mob[e];
         const bool there = p.a == column && p.b == row;
         if (p.health > 0 && there && !has(p.action, "[Shield]")) {

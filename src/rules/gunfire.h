@@ -5,6 +5,10 @@
 
 #include "rules/narrator.h"
 #include "state/board_state.h"
+
+namespace crowds {
+class Tiles;
+}
 #include "state/random.h"
 
 // The tags on a tile; a tile outside the table reads as bare.
@@ -16,5 +20,7 @@ bool readshoottag(const std::string& action, int& column, int& row);
 std::string gunaim(BoardState& board, Narrator& narrator, int gunman);
 // "[Reload]" becomes "[Loaded]", perhaps with a side step.
 std::string gunreload(BoardState& board, Random& random, int gunman);
-// The shoot tag is fired and becomes "[Reload]".
-std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int gunman);
+// The shoot tag is fired and becomes "[Reload]"; with `tiles`, only those it has on the tile are
+// looked at.
+std::string gunshoot(BoardState& board, Narrator& narrator, Random& random, int gunman,
+                     const crowds::Tiles* tiles = nullptr);
