@@ -3,7 +3,7 @@
 #include "app/devices.h"
 
 #include "app/backends_linux.h"
-#include "platform/absent/absent_parts.h"
+#include "contract/absent_parts.h"
 
 Devices makedevices(bool novoice, bool noscreenreader) {
     Devices devices;

@@ -5,7 +5,7 @@
 #include "app/backends_windows.h"
 #include "app/play.h"
 #include "frontend/driver.h"
-#include "platform/absent/absent_parts.h"
+#include "contract/absent_parts.h"
 #include "platform/transcript/transcript_file.h"
 #include "platform/win32/win32_window.h"
 

@@ -1,40 +1,16 @@
 // The driver between a front end's events and the game.
 #include "frontend/driver.h"
 
+#include "contract/absent_parts.h"
 #include "state/game_state.h"
 
 // The parts a platform may leave out: a voice and a screen-reader link that are never reached, as
 // when the player's system has none, and a sound device that opens and plays nothing (a missing
 // device would end the program at start-up).
 struct Driver::Defaults {
-    struct : Voice {
-        bool open() override { return false; }
-        std::vector<std::string> speak(const std::string&) override { return {"there is no voice"}; }
-        bool setrate(int, std::string& error) override {
-            error = "there is no voice";
-            return false;
-        }
-    } voice;
-    struct : ScreenReader {
-        bool open() override { return false; }
-        bool say(const std::string&, std::string& error) override {
-            error = "the screen reader is not running";
-            return false;
-        }
-    } screenreader;
-    struct : SoundDevice {
-        bool open() override { return true; }
-        bool load(int slot, const std::string&, std::string&) override {
-            if (slot >= 0 && slot < devicesoundslots) held[slot] = true;
-            return true;
-        }
-        bool loaded(int slot) const override { return slot >= 0 && slot < devicesoundslots && held[slot]; }
-        void stop(int) override {}
-        bool setvolume(int, int, std::string&) override { return true; }
-        bool setpan(int, int, std::string&) override { return true; }
-        void play(int, bool) override {}
-        bool held[devicesoundslots] = {};
-    } sound;
+    AbsentVoice voice;
+    AbsentScreenReader screenreader;
+    SilentSound sound;
 
     // The platform with its empty parts filled in.
     Platform filled(Platform platform) {

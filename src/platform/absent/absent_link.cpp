@@ -1,5 +1,5 @@
 // Implements makescreenreaderlink for a build without D-Bus: the screen reader is never there.
 #include "platform/linux_parts.h"
-#include "platform/absent/absent_parts.h"
+#include "contract/absent_parts.h"
 
 std::unique_ptr<ScreenReader> makescreenreaderlink(int) { return std::make_unique<AbsentScreenReader>(); }

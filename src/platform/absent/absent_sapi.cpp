@@ -1,5 +1,5 @@
 // Implements makesapivoice for a Windows build without SAPI: the voice is never there.
-#include "platform/absent/absent_parts.h"
+#include "contract/absent_parts.h"
 #include "platform/win32/win32_parts.h"
 
 std::unique_ptr<Voice> makesapivoice(const std::wstring&) { return std::make_unique<AbsentVoice>(); }

@@ -1,5 +1,5 @@
 // Implements makemixersound for a build without the mixer: a device that plays nothing.
 #include "platform/linux_parts.h"
-#include "platform/absent/absent_parts.h"
+#include "contract/absent_parts.h"
 
 std::unique_ptr<SoundDevice> makemixersound() { return std::make_unique<SilentSound>(); }

@@ -1,6 +1,7 @@
 // Outside parts that are never there: a voice or screen-reader link that cannot be reached, and a
-// sound device that opens and plays nothing. The command line's --no-voice and --no-screen-reader
-// use the first two; a build without a back end uses them all in its place.
+// sound device that opens and plays nothing. The driver fills a platform's empty parts with them;
+// the command line's --no-voice and --no-screen-reader use the first two, and a build without a
+// back end uses them all in its place.
 #pragma once
 
 #include <string>
