@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_people.h"
 #include "rules/action_table.h"
 
 namespace {
@@ -19,30 +20,18 @@ struct Told : Narrator {
     void hold(double) override {}
 };
 
-int place(BoardState& board, const std::string& name, int aliance, int a, int b) {
-    const int z = ++board.mobcount;
-    MobRecord& m = board.Mob[z];
-    m.name = name;
-    m.aliance = aliance;
-    m.gender = 1;
-    m.a = a;
-    m.b = b;
-    m.health = m.maxhealth = 20;
-    m.fight = m.maxfight = 5;
-    return z;
-}
 
 // A hero at B2 on a 5 x 5 board, with opponents on its tile, beside it, two and three steps off and
 // at the edge, and a chair and a table on its tile.
 std::unique_ptr<BoardState> crowded(bool abilities) {
     auto board = std::make_unique<BoardState>();
     board->maxa = board->maxb = 5;
-    place(*board, "Ann", 1, 2, 2);
-    place(*board, "Bob", 1, 4, 4);
-    place(*board, "Tony", 2, 2, 2);
-    place(*board, "Moe", 2, 2, 3);
-    place(*board, "Vicky", 2, 4, 2);
-    place(*board, "Rex", 2, 5, 2);
+    placeonboard(*board, "Ann", 1, 0, 2, 2);
+    placeonboard(*board, "Bob", 1, 0, 4, 4);
+    placeonboard(*board, "Tony", 2, 0, 2, 2);
+    placeonboard(*board, "Moe", 2, 0, 2, 3);
+    placeonboard(*board, "Vicky", 2, 0, 4, 2);
+    placeonboard(*board, "Rex", 2, 0, 5, 2);
     board->Mob[1].target = 3;
     board->Mob[1].action = "[Fight]";
     board->newitem("Chair", 2, 2, 2);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board_people.h"
 #include "state/game_state.h"
 
 // An empty board of the given size with no people and no furniture.
@@ -19,18 +20,7 @@ inline void emptyboard(Game& g, int maxa, int maxb) {
 // A standing person placed by hand in the next slot: side 1 a hero, 2 a brawler; returns its slot.
 inline int placeperson(Game& g, const std::string& name, int aliance, int a, int b, double health, double fight,
                        int gender) {
-    const int s = ++g.mobcount;
-    MobRecord& m = g.Mob[s];
-    m = MobRecord{};
-    m.name = name;
-    m.gender = gender;
-    m.aliance = aliance;
-    m.type = aliance == 1 ? 1 : 2;
-    m.health = m.maxhealth = health;
-    m.fight = m.maxfight = fight;
-    m.a = m.lasta = a;
-    m.b = m.lastb = b;
-    return s;
+    return placeonboard(g, name, aliance, aliance == 1 ? 1 : 2, a, b, health, fight, gender);
 }
 
 // A standing person of side `aliance` (1 hero, 2 enemy) on a tile, fighting skill 4; returns its slot.

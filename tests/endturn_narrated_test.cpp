@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_people.h"
 #include "rules/endturn.h"
 
 namespace {
@@ -26,27 +27,14 @@ struct Calls : Narrator {
     void drawboard() override { lines.push_back("drawboard"); }
 };
 
-int place(BoardState& board, const std::string& name, int aliance, int type, int a, int b, double health) {
-    const int z = ++board.mobcount;
-    MobRecord& m = board.Mob[z];
-    m.name = name;
-    m.aliance = aliance;
-    m.type = type;
-    m.gender = 1;
-    m.a = a;
-    m.b = b;
-    m.health = m.maxhealth = health;
-    m.fight = m.maxfight = 4;
-    return z;
-}
 
 }  // namespace
 
 TEST(EndturnNarrated, a_quiet_turn_is_told_from_a_fresh_log_to_the_redrawn_board) {
     BoardState board;
     board.maxa = board.maxb = 5;
-    place(board, "Ann", 1, 1, 1, 1, 20);
-    place(board, "Bob", 1, 1, 5, 5, 20);
+    placeonboard(board, "Ann", 1, 1, 1, 1, 20, 4);
+    placeonboard(board, "Bob", 1, 1, 5, 5, 20, 4);
     board.Mob[1].health = 0;  // knocked out: Bob acts first
     board.tiletag[3][3] = "[Smoke]";
     Random random;
@@ -63,7 +51,7 @@ TEST(EndturnNarrated, a_quiet_turn_is_told_from_a_fresh_log_to_the_redrawn_board
 TEST(EndturnNarrated, with_no_hero_standing_nobody_is_selected_and_a_late_arrival_is_logged_and_cued) {
     BoardState board;
     board.maxa = board.maxb = 5;
-    place(board, "Ann", 1, 1, 1, 1, 0);
+    placeonboard(board, "Ann", 1, 1, 1, 1, 0, 4);
     board.newmob("Tony", "M", 2, 10, 4, 2, 4, 0, "", 1, "$N walks in.");
     Random random;
     random.seed(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board_people.h"
 #include "rules/enemy_plans.h"
 
 namespace {
@@ -18,27 +19,14 @@ struct Shown : Narrator {
     void showplan(const std::vector<std::string>& plan) override { plans.push_back(plan); }
 };
 
-int place(BoardState& board, const std::string& name, int aliance, int type, int a, int b) {
-    const int z = ++board.mobcount;
-    MobRecord& m = board.Mob[z];
-    m.name = name;
-    m.aliance = aliance;
-    m.type = type;
-    m.gender = 1;
-    m.a = a;
-    m.b = b;
-    m.health = m.maxhealth = 20;
-    m.fight = m.maxfight = 5;
-    return z;
-}
 
 }  // namespace
 
 TEST(EnemyPlans, a_planner_beside_a_hero_plans_a_kick_toward_it_and_keeps_two_idle_entries) {
     BoardState board;
     board.maxa = board.maxb = 5;
-    const int ann = place(board, "Ann", 1, 1, 2, 3);
-    const int rex = place(board, "Rex", 2, 4, 3, 3);
+    const int ann = placeonboard(board, "Ann", 1, 1, 2, 3);
+    const int rex = placeonboard(board, "Rex", 2, 4, 3, 3);
     board.give(rex, "Kick", 2);
     board.Mob[rex].target = ann;
     EXPECT_EQ(enemyplan(board, rex), (std::vector<std::string>{"[Kick West]", "", ""}));
@@ -59,8 +47,8 @@ TEST(EnemyPlans, the_planners_deed_is_drawn_from_the_plan_the_narrator_was_shown
     for (unsigned seed = 1; seed <= 20; seed++) {
         BoardState board;
         board.maxa = board.maxb = 5;
-        const int ann = place(board, "Ann", 1, 1, 2, 3);
-        const int rex = place(board, "Rex", 2, 4, 3, 3);
+        const int ann = placeonboard(board, "Ann", 1, 1, 2, 3);
+        const int rex = placeonboard(board, "Rex", 2, 4, 3, 3);
         board.give(rex, "Kick", 2);
         board.Mob[rex].target = ann;
         board.tiletag[3][3] = "[Smoke]";  // it stays where it stands
