@@ -162,12 +162,8 @@ std::vector<long> parameters(std::string_view params) {
 
 long param(const std::vector<long>& values, size_t index) { return index < values.size() ? values[index] : 0; }
 
-// A finished CSI sequence as a key.
-std::optional<TermKey> csikey(std::string_view params, char final) {
-    if (!params.empty() && (params[0] == '<' || params[0] == '=' || params[0] == '>' || params[0] == '?'))
-        return std::nullopt;  // replies to queries and mouse reports
-    const std::vector<long> p = parameters(params);
-    const int shift = modifiers(param(p, 1));
+// The finals that CSI and SS3 sequences share: the cursor keys, Home, End and F1 to F4.
+std::optional<TermKey> cursorkey(char final, int shift) {
     switch (final) {
         case 'A': return key(keyup, shift);
         case 'B': return key(keydown, shift);
@@ -176,9 +172,21 @@ std::optional<TermKey> csikey(std::string_view params, char final) {
         case 'H': return key(keyhome, shift);
         case 'F': return key(keyend, shift);
         case 'P': return key(keyF1, shift);
-        case 'Q': return key(keyF1 + 1, shift);
-        case 'R': return key(keyF1 + 2, shift);
-        case 'S': return key(keyF1 + 3, shift);
+        case 'Q': return key(keyF2, shift);
+        case 'R': return key(keyF3, shift);
+        case 'S': return key(keyF4, shift);
+        default: return std::nullopt;
+    }
+}
+
+// A finished CSI sequence as a key.
+std::optional<TermKey> csikey(std::string_view params, char final) {
+    if (!params.empty() && (params[0] == '<' || params[0] == '=' || params[0] == '>' || params[0] == '?'))
+        return std::nullopt;  // replies to queries and mouse reports
+    const std::vector<long> p = parameters(params);
+    const int shift = modifiers(param(p, 1));
+    if (const auto cursor = cursorkey(final, shift)) return cursor;
+    switch (final) {
         case 'Z': return key(keytab, 1);
         case 'u': return codepointkey(param(p, 0), shift);
         case '~': break;
@@ -205,17 +213,8 @@ std::optional<TermKey> csikey(std::string_view params, char final) {
 
 // A finished SS3 sequence (ESC O): cursor keys, F1 to F4 and the keypad in application mode.
 std::optional<TermKey> ss3key(char final, int shift) {
+    if (const auto cursor = cursorkey(final, shift)) return cursor;
     switch (final) {
-        case 'A': return key(keyup, shift);
-        case 'B': return key(keydown, shift);
-        case 'C': return key(keyright, shift);
-        case 'D': return key(keyleft, shift);
-        case 'H': return key(keyhome, shift);
-        case 'F': return key(keyend, shift);
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S': return key(keyF1 + (final - 'P'), shift);
         case 'M': return key(keyenter, shift);
         case 'j': return key(keypadmultiply, shift, "*");
         case 'k': return key(keypadplus, shift, "+");
