@@ -7,7 +7,7 @@ set(VANTREL_WIN32 ON)
 option(VANTREL_SAPI "The voice on SAPI 5" ON)
 option(VANTREL_JAWS "The screen-reader link to JAWS" ON)
 option(VANTREL_DSOUND "The sound device on DirectSound" ON)
-# Their tests are programs of their own under Wine (tests/win32), not a list of the core's suite.
+# Their tests are programs of their own under Wine (tests/windows/parts), not a list of the core's suite.
 set(VANTREL_BACKENDS)
 
 # The front ends of this system. The manifest makes the ANSI code page UTF-8, so that the command

@@ -119,7 +119,7 @@ TEST(RandomPlayFaults, the_checks_see_what_they_guard) {
 // Seed 910006 clicked End turn in the Main menu (an end of turn of the mission last left) and Do in
 // the Hideout (a stale option that moved the roster off any board); random play now checks that
 // no key ends a turn, and no click moves anyone, outside a mission. Random play has pressed more
-// keys since, so the seed no longer replays those clicks: tests/buttons_test.cpp pins both, and the
+// keys since, so the seed no longer replays those clicks: tests/core/buttons_test.cpp pins both, and the
 // seed stays a run of random keys under the new checks.
 TEST(RandomPlayFaults, seed_910006_ends_no_turn_and_moves_nobody_outside_a_mission) {
     TempFolder folder;

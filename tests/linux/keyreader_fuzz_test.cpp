@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "../fuzz/key_properties.h"
+#include "fuzz/key_properties.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # The Windows outside parts of the game: the window and its controls with the title reader's
 # keystroke, always, and the SAPI voice, the JAWS link and the DirectSound device when their options
-# (cmake/platforms/windows.cmake) are on (their tests are in tests/win32).
+# (cmake/platforms/windows.cmake) are on (their tests are in tests/windows/parts).
 set(VANTREL_WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/com_dispatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keystroke.cpp

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../harness.h"
+#include "harness.h"
 #include "app/backends_windows.h"
 #include "platform/win32/win32_outside.h"
 

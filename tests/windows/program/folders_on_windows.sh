@@ -4,7 +4,7 @@
 # beside it, and writes there. The same with --dir naming such a folder.
 # Usage: folders_on_windows.sh PROGRAM.exe SOUNDS_DIR
 set -euo pipefail
-runner=$(cd "$(dirname "$0")/../../tools" && pwd)/wine-run
+runner=$(cd "$(dirname "$0")/../../../tools" && pwd)/wine-run
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 program="$work/Program Ünits/Jörg Юля/Vantrel"

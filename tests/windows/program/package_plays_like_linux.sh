@@ -43,7 +43,7 @@ grep -qv $'\r$' "$readme" && fail "readme.txt has lines without CR LF"
 cmp -s <(tr -d '\r' <"$readme") "$source/readme.txt" || fail "readme.txt differs from the source's"
 symbols=$(x86_64-w64-mingw32-objdump -t "$program/vantrel.exe" | grep -c '^\[' || true)
 [ "$symbols" = 0 ] || fail "vantrel.exe is not stripped: $symbols symbols"
-"$source/tests/windows/system_dlls_only.sh" "$program/vantrel.exe" || failed=1
+"$source/tests/windows/program/system_dlls_only.sh" "$program/vantrel.exe" || failed=1
 
 # A copy of the prefix the build prepared (0.5 s, where a new one takes 8), without the game's
 # data folder; when there is none, or a file vanished while it was copied, the runner makes one.

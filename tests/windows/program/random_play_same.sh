@@ -3,7 +3,7 @@
 # the same seed: missions started and won, ends of turn, keys in each menu.
 # Usage: random_play_same.sh LINUX_RANDOMPLAY WINDOWS_RANDOMPLAY.exe [KEYS]
 set -euo pipefail
-runner=$(cd "$(dirname "$0")/../../tools" && pwd)/wine-run
+runner=$(cd "$(dirname "$0")/../../../tools" && pwd)/wine-run
 keys=${3:-20000}
 # The Windows build's text output ends its lines with CR LF.
 figures() { tr -d '\r' | sed 's/restarts, [0-9.e+-]* s;/restarts;/'; }

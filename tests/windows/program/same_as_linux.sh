@@ -5,7 +5,7 @@
 # Usage: same_as_linux.sh LINUX_PROGRAM WINDOWS_PROGRAM SOURCE_DIR [RANDOM_SCRIPTS]
 set -euo pipefail
 linux=$1 windows=$2 source=$3 randoms=${4:-20}
-runner=$(cd "$(dirname "$0")/../../tools" && pwd)/wine-run
+runner=$(cd "$(dirname "$0")/../../../tools" && pwd)/wine-run
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 keys='Up Down Left Right Enter Shift+Enter Escape Shift+Escape Space Shift+Space Backspace Tab

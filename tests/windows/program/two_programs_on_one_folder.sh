@@ -4,7 +4,7 @@
 # has ended the folder is free again. Every step waits for the program's own lines, not the clock.
 # Usage: two_programs_on_one_folder.sh PROGRAM.exe
 set -euo pipefail
-runner=$(cd "$(dirname "$0")/../../tools" && pwd)/wine-run
+runner=$(cd "$(dirname "$0")/../../../tools" && pwd)/wine-run
 work=$(mktemp -d)
 first=
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
