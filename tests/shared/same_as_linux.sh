@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# The web build's program under Node prints the same lines and leaves the same progress.ini,
-# sound.ini, game.sav and debuglog.txt as the Linux program, for every transcript script and for
-# random scripts that walk every menu. The runs go side by side, a few at a time.
-# Usage: same_as_linux.sh LINUX_PROGRAM WEB_PROGRAM(.js) SOUNDS_DIR SOURCE_DIR [RANDOM_SCRIPTS]
+# Another system's build of the program prints the same lines in its scripted mode and leaves the
+# same progress.ini, sound.ini, game.sav and debuglog.txt as the Linux program, for every transcript
+# script and for random scripts that walk every menu. The runs go side by side, a few at a time
+# (VANTREL_JOBS, 4).
+# Usage: same_as_linux.sh WHAT LINUX_PROGRAM SOUNDS_DIR SOURCE_DIR RANDOM_SCRIPTS COMMAND...
+# WHAT names the other program in the last line ("the Windows program"); COMMAND runs it (its
+# emulator and the program, e.g. tools/wine-run vantrel.exe, or node vantrel.js), and gets the
+# scripted mode's options after its own words.
 set -euo pipefail
-linux=$1 web=$2 sounds=$3 source=$4 randoms=${5:-20}
-node=$(command -v node)
+what=$1 linux=$2 sounds=$3 source=$4 randoms=$5
+shift 5
+other=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 keys='Up Down Left Right Enter Shift+Enter Escape Shift+Escape Space Shift+Space Backspace Tab
@@ -17,38 +22,41 @@ for seed in $(seq 1 "$randoms"); do
     for (i = 0; i < 300; i++) { key = k[int(rand() * n) + 1]; sub(/^type_/, "type ", key); print key }
   }' >"$work/random$seed.script"
 done
+files=(progress.ini sound.ini game.sav debuglog.txt)
 # One script on both sides, one after the other in the same folder (the debug log names it): each
 # side's output (with the exit status when it is not 0) and its files.
 run() {
   local script=$1 name side file
   name=$(basename "$script" .script)
-  for side in linux web; do
+  for side in linux other; do
     local dir="$work/$name" keep="$work/$name.$side"
     rm -rf "$dir" && mkdir -p "$dir" "$keep" && cp -r "$sounds" "$dir/"
     if [ "$side" = linux ]; then
       "$linux" --script "$script" --seed 7 --dir "$dir" >"$keep/out" 2>&1 || echo "exit $?" >>"$keep/out"
     else
-      "$node" "$web" --script "$script" --seed 7 --dir "$dir" >"$keep/out" 2>&1 || echo "exit $?" >>"$keep/out"
+      "${other[@]}" --script "$script" --seed 7 --dir "$dir" >"$keep/out" 2>&1 || echo "exit $?" >>"$keep/out"
     fi
-    for file in progress.ini sound.ini game.sav debuglog.txt; do
+    for file in "${files[@]}"; do
       if [ -f "$dir/$file" ]; then cp "$dir/$file" "$keep/$file"; else echo missing >"$keep/$file"; fi
     done
   done
 }
-export -f run
-export linux web node work sounds
 scripts=("$source"/tests/transcripts/*.script "$work"/random*.script)
-printf '%s\n' "${scripts[@]}" | xargs -P "${VANTREL_JOBS:-4}" -I {} bash -c 'run "$0"' {}
+for script in "${scripts[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "${VANTREL_JOBS:-4}" ]; do wait -n || true; done
+  run "$script" &
+done
+wait
 failed=0
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)
-  for what in out progress.ini sound.ini game.sav debuglog.txt; do
-    if ! cmp -s "$work/$name.linux/$what" "$work/$name.web/$what"; then
-      echo "$name: $what differs"
-      diff "$work/$name.linux/$what" "$work/$name.web/$what" | head -10
+  for file in out "${files[@]}"; do
+    if ! cmp -s "$work/$name.linux/$file" "$work/$name.other/$file"; then
+      echo "$name: $file differs"
+      diff "$work/$name.linux/$file" "$work/$name.other/$file" | head -10
       failed=1
     fi
   done
 done
-[ $failed = 0 ] && echo "the web program printed and wrote the same as the Linux program over ${#scripts[@]} scripts"
+[ $failed = 0 ] && echo "$what printed and wrote the same as the Linux program over ${#scripts[@]} scripts"
 exit $failed
