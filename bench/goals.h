@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -20,7 +21,7 @@ constexpr double flatfactor = 1.25;       // turn 2,000 at most this times turn 
 constexpr double flatnoisems = 0.1;       // ... plus this much, for noise
 constexpr double squarelimit = 0.05;      // the n² part's share of the cost at 99 people
 constexpr int largestboard = 99;          // the people of the largest board measured
-constexpr size_t fewestsizes = 4;         // a fit of a + b n + c n² over fewer is not a fit
+constexpr size_t fewestsizes = 5;         // so that each fit leaving one out has four or more
 
 // A cost as a + b·n + c·n², fitted to the measured sizes by least squares.
 struct Growth {
@@ -147,14 +148,19 @@ inline Goal flatgoal(std::optional<double> turn100ms, std::optional<double> turn
     return goal;
 }
 
-// A cost linear in people: fitted as a + b n + c n² over at least four sizes, the largest 99,
-// the n² part (c·99²) under 5 % of the cost measured at 99 people. `unit` names what was counted.
+// The n² part (c·99²) of a fit's share of the cost measured at 99 people.
+inline double squareshare(const Growth& g, double at99) { return g.c * largestboard * largestboard / at99; }
+
+// A cost linear in people: fitted as a + b n + c n² by least squares over at least five sizes, the
+// largest 99, the n² part (c·99²) under 5 % of the cost measured at 99 people. Beside it, the same
+// share from the fits that leave out each size in turn, which show how much one board's make-up
+// (the smallest has no fight or plan) moves the fit. `unit` names what was counted.
 inline Goal lineargoal(const std::string& name, const std::string& what, const std::vector<double>& people,
                        const std::vector<double>& cost, const std::string& unit) {
     Goal goal{name,
-              what + " fitted as a + b n + c n^2 over sizes 4 to " + std::to_string(largestboard) +
-                  " by least squares, c n^2 < " + number(squarelimit * 100, 0) + " % of the cost at " +
-                  std::to_string(largestboard) + " people",
+              what + " fitted as a + b n + c n^2 by least squares over sizes 4 to " + std::to_string(largestboard) +
+                  ": c n^2 < " + number(squarelimit * 100, 0) + " % of the cost at " + std::to_string(largestboard) +
+                  " people",
               "", "", "", std::nullopt};
     const auto largest = std::find(people.begin(), people.end(), static_cast<double>(largestboard));
     if (people.size() != cost.size() || std::set<double>(people.begin(), people.end()).size() < fewestsizes)
@@ -163,7 +169,19 @@ inline Goal lineargoal(const std::string& name, const std::string& what, const s
     const double at99 = cost[static_cast<size_t>(largest - people.begin())];
     const Growth g = fitgrowth(people, cost);
     if (!g.fitted || at99 <= 0) return unjudged(goal, "the sizes could not be fitted");
-    const double share = g.c * largestboard * largestboard / at99;
+    const double share = squareshare(g, at99);
+    std::string leftout;
+    double lowest = share, highest = share;
+    for (size_t out = 0; out < people.size(); out++) {
+        std::vector<double> fewer = people, fewercost = cost;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(out));
+        fewercost.erase(fewercost.begin() + static_cast<std::ptrdiff_t>(out));
+        const Growth h = fitgrowth(fewer, fewercost);
+        if (!h.fitted) continue;
+        leftout += (leftout.empty() ? "\"" : ", \"") + number(people[out], 0) + "\": " + number(squareshare(h, at99));
+        lowest = std::min(lowest, squareshare(h, at99));
+        highest = std::max(highest, squareshare(h, at99));
+    }
     std::string sizes, costs;
     for (size_t i = 0; i < people.size(); i++) {
         sizes += (i ? ", " : "") + number(people[i], 0);
@@ -171,19 +189,21 @@ inline Goal lineargoal(const std::string& name, const std::string& what, const s
     }
     goal.figures = "\"unit\": " + quoted(unit) + ", \"people\": [" + sizes + "], \"cost\": [" + costs +
                    "], \"fit\": {\"a\": " + number(g.a, 2) + ", \"b\": " + number(g.b, 3) + ", \"c\": " +
-                   number(g.c, 4) + "}, \"square_share_at_99\": " + number(share);
-    goal.shown = number(share * 100, 1) + " % n^2";
+                   number(g.c, 4) + "}, \"square_share_at_99\": " + number(share) + ", \"square_share_leaving_out\": {" + leftout + "}";
+    goal.shown = number(share * 100, 1) + " % (" + number(lowest * 100, 1) + "-" + number(highest * 100, 1) + ")";
     goal.held = share < squarelimit;
     return goal;
 }
 
 // The libraries of the window's chain (its module, SDL_ttf, fonts, X11, Wayland, the graphics
-// stack) and of a music mixer's (SDL2_mixer and its decoders), by the start of a file's name.
+// stack) and of a music mixer's (SDL2_mixer and the decoders only it brings), by the start of a
+// file's name. FLAC, mpg123, Vorbis and Opus themselves are not among them: PulseAudio's client
+// library, which SDL's audio uses, brings them through libsndfile.
 inline const std::vector<std::string>& unwantedlibraries() {
     static const std::vector<std::string> starts{
         "vantrel-window", "libSDL2_ttf", "libfontconfig", "libfreetype", "libharfbuzz", "libX", "libxcb",
         "libwayland-", "libxkbcommon", "libdecor", "libdrm", "libgbm", "libEGL", "libGL", "libSDL2_mixer",
-        "libfluidsynth", "libFLAC", "libmpg123", "libvorbis", "libopus", "libmodplug", "libxmp", "libwavpack", "libgme"};
+        "libfluidsynth", "libmodplug", "libvorbisfile", "libopusfile", "libxmp", "libwavpack", "libgme"};
     return starts;
 }
 
@@ -224,7 +244,8 @@ inline Goal startupgoal(std::optional<std::set<std::string>> libraries, std::opt
     Goal goal{"terminal_loads_no_window_or_mixer_library",
               "the program in the terminal has none of the window's or a music mixer's libraries mapped "
               "(vantrel-window, SDL2_ttf, fontconfig, freetype, harfbuzz, X11, xcb, Wayland, xkbcommon, "
-              "decor, drm, gbm, EGL, GL, SDL2_mixer and its decoders) when its welcome reaches the daemon",
+              "decor, drm, gbm, EGL, GL, SDL2_mixer, fluidsynth, modplug, vorbisfile, opusfile, xmp, wavpack, gme) when its "
+              "welcome reaches the daemon and as it is ended",
               "", "", "", std::nullopt};
     if (!libraries) return unjudged(goal, "the started program's mapped files could not be read");
     const std::vector<std::string> found = unwanted(*libraries);

@@ -69,11 +69,23 @@ TEST(BenchGoals, LinearMeansTheSquarePartUnderFivePercentAt99) {
     }
 }
 
+// Counts of an end of turn whose smallest board has no fight or plan: over all seven sizes its
+// steep first step bends the fit down to 1 % of n², without that board the fit gives 6.8 %; the
+// verdict is the whole fit's, the fits leaving one out are given beside it.
+TEST(BenchGoals, TheFitsLeavingOneSizeOutAreGivenBesideTheVerdict) {
+    const std::vector<double> turn{96494.0, 229662.1, 357359.4, 505507.8, 809471.7, 1176653.3, 1556643.7};
+    const goals::Goal goal = goals::lineargoal("endturn_linear_in_people", "an end of turn", sizes, turn, "instructions");
+    EXPECT_EQ(goal.held, std::optional<bool>(true)) << goal.figures;
+    EXPECT_NE(goal.figures.find("\"square_share_at_99\": 0.0114"), std::string::npos) << goal.figures;
+    EXPECT_NE(goal.figures.find("\"square_share_leaving_out\": {\"4\": 0.0679, \"10\": "), std::string::npos)
+        << goal.figures;
+}
+
 TEST(BenchGoals, GrowthIsNotJudgedFromTooFewSizesOrWithoutTheLargestBoard) {
-    const goals::Goal few = goals::lineargoal("k", "a key", {4, 10, 99}, {1, 2, 3}, "us");
+    const goals::Goal few = goals::lineargoal("k", "a key", {4, 10, 30, 99}, {1, 2, 3, 4}, "us");
     EXPECT_FALSE(few.held.has_value());
-    EXPECT_NE(few.reason.find("fewer than 4 sizes"), std::string::npos);
-    const goals::Goal no99 = goals::lineargoal("k", "a key", {4, 10, 20, 30}, {1, 2, 3, 4}, "us");
+    EXPECT_NE(few.reason.find("fewer than 5 sizes"), std::string::npos);
+    const goals::Goal no99 = goals::lineargoal("k", "a key", {4, 10, 20, 30, 50}, {1, 2, 3, 4, 5}, "us");
     EXPECT_FALSE(no99.held.has_value());
     EXPECT_NE(no99.reason.find("99"), std::string::npos);
     const goals::Goal zero = goals::lineargoal("k", "a key", sizes, std::vector<double>(sizes.size(), 0), "us");
@@ -145,7 +157,8 @@ TEST(BenchGoals, TheTerminalsMappedLibrariesAreCheckedByName) {
                           Case{"libxkbcommon.so.0.0.0", true}, Case{"libSDL2_mixer-2.0.so.0.600.3", true},
                           Case{"libSDL2_ttf-2.0.so.0.2000.1", true}, Case{"vantrel-window.so", true},
                           Case{"libdecor-0.so.0.100.1", true}, Case{"libSDL2-2.0.so.0.2600.5", false},
-                          Case{"libpulse.so.0.24.2", false}, Case{"libspeechd.so.2.6.0", false}}) {
+                          Case{"libpulse.so.0.24.2", false}, Case{"libspeechd.so.2.6.0", false},
+                          Case{"libvorbisfile.so.3.3.8", true}, Case{"libFLAC.so.12.0.0", false}}) {
         std::set<std::string> with = mapped;
         with.insert(k.file);
         const goals::Goal goal = goals::startupgoal(with, 9.1, 2.5);
