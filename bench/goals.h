@@ -190,7 +190,7 @@ inline Goal lineargoal(const std::string& name, const std::string& what, const s
     goal.figures = "\"unit\": " + quoted(unit) + ", \"people\": [" + sizes + "], \"cost\": [" + costs +
                    "], \"fit\": {\"a\": " + number(g.a, 2) + ", \"b\": " + number(g.b, 3) + ", \"c\": " +
                    number(g.c, 4) + "}, \"square_share_at_99\": " + number(share) + ", \"square_share_leaving_out\": {" + leftout + "}";
-    goal.shown = number(share * 100, 1) + " % (" + number(lowest * 100, 1) + "-" + number(highest * 100, 1) + ")";
+    goal.shown = number(share * 100, 1) + " % (" + number(lowest * 100, 1) + " to " + number(highest * 100, 1) + ")";
     goal.held = share < squarelimit;
     return goal;
 }
