@@ -267,7 +267,7 @@ int printfit(const std::string& path) {
         }
         const double y99 = cost[static_cast<size_t>(at99 - people.begin())];
         std::printf("%s: %.0f + %.0f n + %.1f n^2 instructions over %zu sizes; the n^2 part is %.1f %% at 99 people\n",
-                    what, g.a, g.b, g.c, people.size(), 100 * g.c * 99 * 99 / y99);
+                    what, g.a, g.b, g.c, people.size(), 100 * goals::squareshare(g, y99));
     }
     return 0;
 }
