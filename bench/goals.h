@@ -76,6 +76,13 @@ inline std::string number(double value, int decimals = 4) {
     return text;
 }
 
+// Six significant digits, for a fit's coefficients in any unit.
+inline std::string significant(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
 inline std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (const char ch : text) {
@@ -188,8 +195,8 @@ inline Goal lineargoal(const std::string& name, const std::string& what, const s
         costs += (i ? ", " : "") + number(cost[i], 2);
     }
     goal.figures = "\"unit\": " + quoted(unit) + ", \"people\": [" + sizes + "], \"cost\": [" + costs +
-                   "], \"fit\": {\"a\": " + number(g.a, 2) + ", \"b\": " + number(g.b, 3) + ", \"c\": " +
-                   number(g.c, 4) + "}, \"square_share_at_99\": " + number(share) + ", \"square_share_leaving_out\": {" + leftout + "}";
+                   "], \"fit\": {\"a\": " + significant(g.a) + ", \"b\": " + significant(g.b) + ", \"c\": " +
+                   significant(g.c) + "}, \"square_share_at_99\": " + number(share) + ", \"square_share_leaving_out\": {" + leftout + "}";
     goal.shown = number(share * 100, 1) + " % (" + number(lowest * 100, 1) + " to " + number(highest * 100, 1) + ")";
     goal.held = share < squarelimit;
     return goal;
