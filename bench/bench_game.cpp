@@ -228,6 +228,12 @@ void endturn_board(benchmark::State& state) {
 }
 BENCHMARK(endturn_board)->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Complexity();
 
+// The key and the end of turn again with a fixed number of calls, which tools/bench counts the
+// instructions of: the game's history grows with each key, so a count over as many calls as a
+// time allows would change with the machine's load.
+BENCHMARK(key_cursor_board)->Name("key_cursor_board_counted")->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Iterations(300);
+BENCHMARK(endturn_board)->Name("endturn_board_counted")->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Iterations(60);
+
 // The 99-person end of turn with the log kept from each iteration to the next, so that it grows as
 // in a long mission (about 200 lines a turn): a turn must cost the same however long the log is.
 void endturn_growing_log(benchmark::State& state) {
