@@ -107,8 +107,9 @@ void key_cursor_move(benchmark::State& state) {
 }
 BENCHMARK(key_cursor_move);
 
-// The same arrow on a board of 15 by 15 tiles with 10, 30 and 99 people a few turns in: the answer
-// and the board's drawing must grow with the people no faster than linearly.
+// The same arrow on a board of 15 by 15 tiles with 4 to 99 people a few turns in: the answer and
+// the board's drawing must grow with the people no faster than linearly. The sizes are those the
+// yardsticks fit the growth over.
 void key_cursor_board(benchmark::State& state) {
     Bench b;
     if (!expect(state, b.testmission(), "the test mission did not open")) return;
@@ -117,6 +118,10 @@ void key_cursor_board(benchmark::State& state) {
     fillboard(g, people);
     playuntilbusy(g);
     g.cursora = g.cursorb = 7;
+    // One step there and back unmeasured first: a first call's one-off costs would weigh on the
+    // few calls an instruction counter makes.
+    g.keypress(right, 0);
+    g.keypress(left, 0);
     bool east = true;
     Trials trials;
     for (auto _ : state) {
@@ -129,7 +134,7 @@ void key_cursor_board(benchmark::State& state) {
     state.SetComplexityN(people);
     expect(state, startswith(b.said(), saycoords(g.cursora) + " " + std::to_string(g.cursorb) + ","), "the tile was not spoken");
 }
-BENCHMARK(key_cursor_board)->Arg(4)->Arg(10)->Arg(30)->Arg(99)->Complexity();
+BENCHMARK(key_cursor_board)->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Complexity();
 
 // A step through the hero's options, answered with the option and its description.
 void key_options_step(benchmark::State& state) {
@@ -200,6 +205,8 @@ void endturn_board(benchmark::State& state) {
     const Work work = playuntilbusy(g);
     const int fights = work.fights, shots = work.shots, plans = work.plans;
     const Board board(g);
+    board.lay(g);
+    g.endturn();  // unmeasured, as the key's first step
     int reports = 0;
     Trials trials;
     for (auto _ : state) {
@@ -219,7 +226,13 @@ void endturn_board(benchmark::State& state) {
     state.SetComplexityN(people);
     expect(state, people < 30 || (fights > 0 && shots > 0 && plans > 0), "the turn has no fights, shots or plans");
 }
-BENCHMARK(endturn_board)->Arg(10)->Arg(30)->Arg(99)->Complexity();
+BENCHMARK(endturn_board)->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Complexity();
+
+// The key and the end of turn again with a fixed number of calls, which tools/bench counts the
+// instructions of: the game's history grows with each key, so a count over as many calls as a
+// time allows would change with the machine's load.
+BENCHMARK(key_cursor_board)->Name("key_cursor_board_counted")->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Iterations(300);
+BENCHMARK(endturn_board)->Name("endturn_board_counted")->Arg(4)->Arg(10)->Arg(20)->Arg(30)->Arg(50)->Arg(75)->Arg(99)->Iterations(60);
 
 // The 99-person end of turn with the log kept from each iteration to the next, so that it grows as
 // in a long mission (about 200 lines a turn): a turn must cost the same however long the log is.

@@ -20,13 +20,16 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "boards.h"
+#include "goals.h"
 #include "app/backends_linux.h"
 #include "platform/mixer/mixer_sound.h"
 #include "platform/sdl/sdl_window.h"
@@ -175,9 +178,11 @@ struct Figure {
 };
 
 // The figures `--json FILE` writes: each a median with its p90 and the trials it is taken over,
-// or null with the reason it could not be measured.
+// or null with the reason it could not be measured; then the goals judged on them.
 class JsonFigures {
 public:
+    // An entry of its own, written as it is given.
+    void raw(const std::string& name, const std::string& text) { entries.emplace_back(name, text); }
     void add(const std::string& name, double median, double p90, size_t trials, const std::string& more = "") {
         if (median < 0 || trials == 0) return missing(name, "no trial completed");
         char text[320];
@@ -213,6 +218,68 @@ std::optional<double> benchcounter(const std::string& json, const std::string& n
     const size_t key = json.find("\"" + counter + "\": ", at);
     if (key == std::string::npos || key > end) return std::nullopt;
     return std::strtod(json.c_str() + key + counter.size() + 4, nullptr);
+}
+
+// The whole of a file, empty when it cannot be read.
+std::string readall(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Costs at each board size, from tools/bench's instruction counts (a line each of what, people,
+// instructions a call and calls).
+std::pair<std::vector<double>, std::vector<double>> counted(const std::string& text, const std::string& what) {
+    std::pair<std::vector<double>, std::vector<double>> sizes;
+    std::istringstream lines(text);
+    std::string name;
+    double people = 0, cost = 0, calls = 0;
+    while (lines >> name >> people >> cost >> calls)
+        if (name == what) {
+            sizes.first.push_back(people);
+            sizes.second.push_back(cost);
+        }
+    return sizes;
+}
+
+// The same from vantrel_bench's medians of each size of a board benchmark, in µs.
+std::pair<std::vector<double>, std::vector<double>> timed(const std::string& json, const std::string& benchmark) {
+    std::pair<std::vector<double>, std::vector<double>> sizes;
+    for (const int people : {4, 10, 20, 30, 50, 75, 99})
+        if (const auto median = benchcounter(json, benchmark + "/" + std::to_string(people), "median_us")) {
+            sizes.first.push_back(people);
+            sizes.second.push_back(*median);
+        }
+    return sizes;
+}
+
+// `--fit FILE`: the instruction counts' growth with people, fitted, and the n² part's share at 99.
+int printfit(const std::string& path) {
+    const std::string text = readall(path);
+    for (const char* what : {"key", "endturn"}) {
+        const auto [people, cost] = counted(text, what);
+        const goals::Growth g = goals::fitgrowth(people, cost);
+        const auto at99 = std::find(people.begin(), people.end(), 99.0);
+        if (!g.fitted || at99 == people.end()) {
+            std::fprintf(stderr, "yardsticks: no fit of %s from %s\n", what, path.c_str());
+            return 1;
+        }
+        const double y99 = cost[static_cast<size_t>(at99 - people.begin())];
+        std::printf("%s: %.0f + %.0f n + %.1f n^2 instructions over %zu sizes; the n^2 part is %.1f %% at 99 people\n",
+                    what, g.a, g.b, g.c, people.size(), 100 * goals::squareshare(g, y99));
+    }
+    return 0;
+}
+
+// The shared objects a process has mapped now; nothing when its maps cannot be read.
+std::optional<std::set<std::string>> librariesof(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    if (!in) return std::nullopt;
+    std::stringstream all;
+    all << in.rdbuf();
+    if (all.str().empty()) return std::nullopt;
+    return goals::mappedlibraries(all.str());
 }
 
 // The game on its real voice and sound, and a window that only records.
@@ -286,12 +353,15 @@ void worstrow(const Figure& f, const std::string& target, const std::string& not
 
 int main(int argc, char** argv) {
     bool smoke = false;
-    std::string jsonpath, benchpath;  // where the figures go; Google Benchmark's own output to read
+    // Where the figures go; Google Benchmark's own output to read; tools/bench's instruction counts.
+    std::string jsonpath, benchpath, instructionspath;
     for (int a = 1; a < argc; a++) {
         const std::string arg = argv[a];
         if (arg == "--smoke") smoke = true;
         else if (arg == "--json" && a + 1 < argc) jsonpath = argv[++a];
         else if (arg == "--bench" && a + 1 < argc) benchpath = argv[++a];
+        else if (arg == "--instructions" && a + 1 < argc) instructionspath = argv[++a];
+        else if (arg == "--fit" && a + 1 < argc) return printfit(argv[++a]);
     }
     const int trials = smoke ? 2 : 15;
     const double pause = smoke ? 0.02 : 0.15;  // seconds between trials, for the daemon to settle
@@ -327,9 +397,17 @@ int main(int argc, char** argv) {
         sleep(pause);
     }
 
-    // 2. Start-up of the program: in the scripted mode to its printed welcome, and in its own
-    // mode to the welcome reaching the daemon.
+    // 2. Start-up of the program: in the scripted mode to its printed welcome, and in the terminal
+    // to the welcome reaching the daemon, where the libraries it has mapped are read, and again as
+    // it is ended: a library loaded later would count as much.
     Figure scripted, program, clientstart;
+    std::optional<std::set<std::string>> terminallibraries;
+    auto notelibraries = [&](pid_t pid) {
+        if (const auto now = librariesof(pid)) {
+            if (!terminallibraries) terminallibraries.emplace();
+            terminallibraries->insert(now->begin(), now->end());
+        }
+    };
     for (int i = 0; i < (smoke ? trials : trials * 2); i++) {
         const std::string out = data.path + "/out" + std::to_string(i) + ".txt";
         std::fclose(std::fopen(out.c_str(), "w"));
@@ -342,9 +420,12 @@ int main(int argc, char** argv) {
 
         Tail log(logpath);
         t0 = Clock::now();
-        pid = start({VANTREL_PROGRAM}, "/dev/null", childenv);
+        pid = start({VANTREL_PROGRAM, "--terminal"}, "/dev/null", childenv);
         t1 = log.waitfor("DATA:|Welcome to Vantrel");
         program.add(t1 ? std::optional(ms(*t1 - t0)) : std::nullopt);
+        if (t1) notelibraries(pid);
+        sleep(pause);
+        if (t1) notelibraries(pid);
         finish(pid);
         sleep(pause);
 
@@ -644,6 +725,46 @@ int main(int argc, char** argv) {
     row("program start, real voice+sound, to daemon", program, "< 50 ms");
     row("  spd-say started the same way, to daemon", clientstart, "");
 
+    // vantrel_bench's run, which tools/bench makes just before, and its instruction counts.
+    const std::string bench = benchpath.empty() ? "" : readall(benchpath);
+    const std::string instructions = instructionspath.empty() ? "" : readall(instructionspath);
+    auto benchmedian = [&](const std::string& benchmark, const std::string& unit) {
+        return benchcounter(bench, benchmark, "median_" + unit);
+    };
+    auto optional = [](const Figure& f, double scale = 1) {
+        return f.trials.empty() ? std::nullopt : std::optional(f.median() * scale);
+    };
+
+    // The goals, each judged on its figures.
+    std::vector<goals::Goal> judged;
+    judged.push_back(goals::ratiogoal("receipt_ratio", optional(receiptratio), goals::receiptlimit));
+    judged.push_back(goals::ratiogoal("first_audio_ratio", optional(audioratio), goals::firstaudiolimit));
+    judged.push_back(goals::soundgoal(sound.trials.empty() ? std::nullopt : std::optional(sound.worst() / frame),
+                                      bufferframes, late.trials.empty() ? std::nullopt : std::optional(late.median() / frame),
+                                      idlerealtime.load()));
+    judged.push_back(goals::flatgoal(benchmedian("window_endturn/100/iterations:30/manual_time", "cpu_ms"),
+                                     benchmedian("window_endturn/2000/iterations:30/manual_time", "cpu_ms")));
+    // The growth from instruction counts when tools/bench made them, else from vantrel_bench's times.
+    const bool bycount = !counted(instructions, "key").first.empty();
+    for (const auto& [name, what, counter, benchmark] :
+         {std::tuple<const char*, const char*, const char*, const char*>{"key_linear_in_people", "a cursor key", "key",
+                                                                         "key_cursor_board"},
+          {"endturn_linear_in_people", "an end of turn", "endturn", "endturn_board"}}) {
+        const auto [people, cost] = bycount ? counted(instructions, counter) : timed(bench, benchmark);
+        goals::Goal goal = goals::lineargoal(name, what, people, cost,
+                                             bycount ? "instructions under callgrind" : "median us (no valgrind)");
+        if (!bycount && bench.empty()) goal.reason = "vantrel_bench's output was not given (--bench FILE)";
+        judged.push_back(goal);
+    }
+    judged.push_back(goals::startupgoal(terminallibraries, optional(program), optional(clientstart)));
+    const bool allheld = goals::allheld(judged);
+
+    std::printf("\n%-44s %-9s %-20s %s\n", "Goal", "verdict", "judged on", "rule");
+    for (const goals::Goal& g : judged)
+        std::printf("%-44s %-9s %-20s %s%s\n", g.name.c_str(), g.held ? (*g.held ? "held" : "NOT HELD") : "unjudged",
+                    g.shown.c_str(), g.rule.c_str(), g.reason.empty() ? "" : (" (" + g.reason + ")").c_str());
+    std::printf("%-44s %s\n", "all goals", allheld ? "held" : "not all held");
+
     if (!jsonpath.empty()) {
         JsonFigures json;
         json.add("receipt_ratio", receiptratio);
@@ -655,14 +776,7 @@ int main(int argc, char** argv) {
                       sound.worst() / frame, step.median() / frame, late.median() / frame,
                       idlerealtime.load() ? "true" : "false");
         json.add("sound_worst_frames", sound, 1 / frame, sound.trials.empty() ? "" : more);
-        std::string bench;
-        if (!benchpath.empty()) {
-            std::ifstream in(benchpath);
-            std::stringstream all;
-            all << in.rdbuf();
-            bench = all.str();
-        }
-        // From vantrel_bench's run, which tools/bench makes just before: name, benchmark, counters.
+        // From vantrel_bench's run: name, benchmark, counters.
         const std::tuple<const char*, const char*, const char*> benched[] = {
             {"window_endturn_ms_turn100", "window_endturn/100/iterations:30/manual_time", "cpu_ms"},
             {"window_endturn_ms_turn2000", "window_endturn/2000/iterations:30/manual_time", "cpu_ms"},
@@ -679,6 +793,8 @@ int main(int argc, char** argv) {
         }
         json.add("start_to_speech_ms", program);
         json.add("start_to_speech_client_ms", clientstart);
+        json.raw("goals", goals::goalsjson(judged, "  "));
+        json.raw("all_held", allheld ? "true" : "false");
         if (!json.write(jsonpath)) std::fprintf(stderr, "yardsticks: could not write %s\n", jsonpath.c_str());
     }
     const bool whole = inoptions && windowed && keywindow.lost == 0 && turnwindow.lost == 0 && !keyusual.trials.empty() && compared && keyreceipt.lost == 0 && clientreceipt.lost == 0 && keyaudio.lost == 0 && clientaudio.lost == 0 && reported.lost == 0 && sound.lost == 0 && arrived.lost == 0 &&
