@@ -79,6 +79,26 @@ std::string saycoords(int z) {
 std::string numtext(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";  // also turns -0 into 0
     // Fifteen significant digits, as the game's numbers have always been written: 0.1 + 0.2 is 0.3.
+    // Most of the game's numbers are whole or have a few decimals: when the value is the double
+    // nearest to r / 10^k with r of at most 15 digits, those 15 digits are r's (a double holds any
+    // 15 digits), so r is written as it is, without the general conversion's long path.
+    constexpr double powers[] = {1, 10, 100, 1000, 10000};
+    const double size = std::fabs(value);
+    if (size < 1e15 && size >= 1e-4) {
+        for (int k = 0; k < 5; k++) {
+            const double r = std::round(value * powers[k]);
+            if (std::fabs(r) >= 1e15) break;
+            if (r / powers[k] != value) continue;
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(r)));
+            std::string whole(digits, written.ptr);
+            std::string text = value < 0 ? "-" : "";
+            if (k == 0) return text + whole;
+            if (whole.size() <= static_cast<size_t>(k)) whole.insert(0, static_cast<size_t>(k) + 1 - whole.size(), '0');
+            const size_t point = whole.size() - static_cast<size_t>(k);
+            return text + whole.substr(0, point) + "." + whole.substr(point);
+        }
+    }
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);
