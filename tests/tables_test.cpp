@@ -98,7 +98,7 @@ TEST(Numbers, are_written_in_their_shortest_form) {
     for (const auto& [value, text] : cases) EXPECT_EQ(numtext(value), text) << value;
 }
 
-// Whole numbers and short decimals take a shorter way than other numbers: every way must write
+// Whole numbers and short decimals, give or take a sum's last bit, take a shorter way than others: every way must write
 // what the general conversion at fifteen significant digits writes.
 TEST(Numbers, are_written_as_the_general_form_of_fifteen_digits_writes_them) {
     auto general = [](double value) {
@@ -117,6 +117,15 @@ TEST(Numbers, are_written_as_the_general_form_of_fifteen_digits_writes_them) {
             values.push_back(static_cast<double>(r) / scale);
             values.push_back(-static_cast<double>(r) / scale);
         }
+    // A few steps of the last bit either side of a short decimal: a sum's error, or a true digit.
+    for (const double near : {0.3, 1.2, 1.0, 0.01, 0.001, 10.0, 99.99, 100.0, 1e14, 123.4567, 0.0001}) {
+        double below = near, above = near;
+        for (int step = 0; step < 30; step++) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            values.insert(values.end(), {below, above, -below, -above});
+        }
+    }
     Random random;
     random.seed(25);
     for (int i = 0; i < 2000; i++) {

@@ -79,24 +79,35 @@ std::string saycoords(int z) {
 std::string numtext(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";  // also turns -0 into 0
     // Fifteen significant digits, as the game's numbers have always been written: 0.1 + 0.2 is 0.3.
-    // Most of the game's numbers are whole or have a few decimals: when the value is the double
-    // nearest to r / 10^k with r of at most 15 digits, those 15 digits are r's (a double holds any
-    // 15 digits), so r is written as it is, without the general conversion's long path.
+    // Most of the game's numbers are whole or have a few decimals, give or take the last bit of a
+    // sum: when the value lies within 0.4 of a unit of the 16th significant digit of r / 10^k, r of
+    // at most 15 digits, its 15 digits are r's, so r is written as it is, without the general
+    // conversion's long path. The distance is worked out in two halves of the value's bits, each
+    // times 10^k exactly, so that it is not rounded away (as std::fma would, but some libraries'
+    // fma rounds twice).
     constexpr double powers[] = {1, 10, 100, 1000, 10000};
+    constexpr double tolerance[] = {4e-16, 4e-15, 4e-14, 4e-13, 4e-12, 4e-11, 4e-10, 4e-9, 4e-8, 4e-7, 4e-6, 4e-5, 4e-4, 4e-3, 4e-2};  // by r's digits
     const double size = std::fabs(value);
     if (size < 1e15 && size >= 1e-4) {
+        const double split = 134217729.0 * value;  // 2^27 + 1: high has 26 bits, low the other 27
+        const double high = split - (split - value), low = value - high;
         for (int k = 0; k < 5; k++) {
             const double r = std::round(value * powers[k]);
             if (std::fabs(r) >= 1e15) break;
-            if (r / powers[k] != value) continue;
+            if (r == 0) continue;
             char digits[24];
             const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(r)));
-            std::string whole(digits, written.ptr);
+            const size_t length = static_cast<size_t>(written.ptr - digits);
+            if (!(std::fabs((high * powers[k] - r) + low * powers[k]) < tolerance[length - 1])) continue;
+            std::string whole(digits, length);
             std::string text = value < 0 ? "-" : "";
             if (k == 0) return text + whole;
             if (whole.size() <= static_cast<size_t>(k)) whole.insert(0, static_cast<size_t>(k) + 1 - whole.size(), '0');
             const size_t point = whole.size() - static_cast<size_t>(k);
-            return text + whole.substr(0, point) + "." + whole.substr(point);
+            std::string decimals = whole.substr(point);
+            while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+            text += whole.substr(0, point);
+            return decimals.empty() ? text : text + "." + decimals;
         }
     }
     char buffer[64];
