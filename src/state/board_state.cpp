@@ -92,22 +92,29 @@ std::string numtext(double value) {
         const double split = 134217729.0 * value;  // 2^27 + 1: high has 26 bits, low the other 27
         const double high = split - (split - value), low = value - high;
         for (int k = 0; k < 5; k++) {
-            const double r = std::round(value * powers[k]);
-            if (std::fabs(r) >= 1e15) break;
-            if (r == 0) continue;
-            char digits[24];
-            const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(r)));
-            const size_t length = static_cast<size_t>(written.ptr - digits);
-            if (!(std::fabs((high * powers[k] - r) + low * powers[k]) < tolerance[length - 1])) continue;
-            std::string whole(digits, length);
-            std::string text = value < 0 ? "-" : "";
-            if (k == 0) return text + whole;
-            if (whole.size() <= static_cast<size_t>(k)) whole.insert(0, static_cast<size_t>(k) + 1 - whole.size(), '0');
-            const size_t point = whole.size() - static_cast<size_t>(k);
-            std::string decimals = whole.substr(point);
-            while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-            text += whole.substr(0, point);
-            return decimals.empty() ? text : text + "." + decimals;
+            const double x = value * powers[k];
+            if (!(std::fabs(x) < 1e15)) break;
+            const long long whole = static_cast<long long>(x + (x < 0 ? -0.5 : 0.5));  // r, near enough to be checked
+            if (whole == 0) continue;
+            unsigned long long r = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+            int length = 1;
+            for (unsigned long long ten = 10; ten <= r && length < 16; ten *= 10) length++;
+            const double distance = (high * powers[k] - static_cast<double>(whole)) + low * powers[k];
+            if (!(std::fabs(distance) < tolerance[length - 1])) continue;
+            // The digits from the last, the point after k of them; zeros after the point are dropped.
+            char text[24];
+            char* at = text + sizeof text;
+            bool point = false;
+            for (int digit = 0; digit < length || digit <= k; digit++) {
+                const char c = static_cast<char>('0' + r % 10);
+                r /= 10;
+                if (digit < k && !point && c == '0') continue;
+                if (digit < k) point = true;
+                if (digit == k && point) *--at = '.';
+                *--at = c;
+            }
+            if (value < 0) *--at = '-';
+            return std::string(at, text + sizeof text);
         }
     }
     char buffer[64];
