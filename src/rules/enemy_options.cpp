@@ -10,15 +10,46 @@ using tags::startswith;
 
 namespace {
 
+// Those who may stand beside an enemy, lowest slot first: everybody, or those `tiles` has on the
+// tiles beside. Found at the first option that asks and kept for the others: the board does not
+// change while a plan is made.
+class Near {
+public:
+    Near(const BoardState& board, int enemy, const crowds::Tiles* tiles) : board(board), enemy(enemy), tiles(tiles) {}
+    const std::vector<int>& slots() {
+        if (!found) {
+            found = true;
+            const MobRecord& me = board.Mob[enemy];
+            if (tiles != nullptr) {
+                for (const int e : tiles->beside(me.a, me.b))
+                    if (e <= board.mobcount) near.push_back(e);
+            } else {
+                for (int e = 1; e <= board.mobcount && e < tableslots; e++) near.push_back(e);
+            }
+        }
+        return near;
+    }
+
+private:
+    const BoardState& board;
+    int enemy;
+    const crowds::Tiles* tiles;
+    bool found = false;
+    std::vector<int> near;
+};
+
+void addentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan, Near& near);
+
 // The hero options of the enemy, each turned into its entries as it is offered.
 struct ToPlan : OptionSink {
     const BoardState& board;
     int enemy;
     std::vector<std::string>& plan;
     const crowds::Tiles* where;
+    Near near;
     ToPlan(const BoardState& b, int e, std::vector<std::string>& p, const crowds::Tiles* w)
-        : board(b), enemy(e), plan(p), where(w) {}
-    void add(std::string option) override { planentries(board, enemy, option, plan, where); }
+        : board(b), enemy(e), plan(p), where(w), near(b, e, w) {}
+    void add(std::string option) override { addentries(board, enemy, option, plan, near); }
     const crowds::Tiles* tiles() const override { return where; }
 };
 
@@ -41,6 +72,13 @@ std::vector<std::string> enemyplan(const BoardState& board, int t, const crowds:
 void planentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan,
                  const crowds::Tiles* tiles) {
     if (m < 1 || m >= tableslots) return;
+    Near near(board, m, tiles);
+    addentries(board, m, option, plan, near);
+}
+
+namespace {
+
+void addentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan, Near& near) {
     const auto& Mob = board.Mob;
     const int mobcount = board.mobcount;
     const MobRecord& me = Mob[m];
@@ -51,17 +89,7 @@ void planentries(const BoardState& board, int m, const std::string& option, std:
         return;
 
     auto livinghero = [&Mob](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
-    // Those who may stand beside m, lowest slot first: everybody, or those `tiles` has beside.
-    auto beside = [&] {
-        std::vector<int> near;
-        if (tiles != nullptr) {
-            for (const int e : tiles->beside(me.a, me.b))
-                if (e <= mobcount) near.push_back(e);
-        } else {
-            for (int e = 1; e <= mobcount && e < tableslots; e++) near.push_back(e);
-        }
-        return near;
-    };
+    auto beside = [&near]() -> const std::vector<int>& { return near.slots(); };
     // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
     auto besideentries = [&](const std::string& deed) {
         for (const int e : beside()) {
@@ -111,3 +139,5 @@ void planentries(const BoardState& board, int m, const std::string& option, std:
     if (me.b < board.maxb) plan.push_back("[" + option + " South]");
     besideentries(option);
 }
+
+}  // namespace
