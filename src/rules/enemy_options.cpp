@@ -29,6 +29,7 @@ public:
         }
         return near;
     }
+    const crowds::Tiles* where() const { return tiles; }
 
 private:
     const BoardState& board;
@@ -119,8 +120,15 @@ void addentries(const BoardState& board, int m, const std::string& option, std::
     }
     if (!startswith(option, "Throw ")) return;
     if (option == "Throw chair") {
-        for (int e = 1; e <= mobcount; e++) {
-            if (!livinghero(e)) continue;
+        // Toward every hero in line with m: those `tiles` has in its column and row, or everybody.
+        std::vector<int> inline_with;
+        if (const crowds::Tiles* tiles = near.where(); tiles != nullptr) {
+            inline_with = tiles->inline_with(me.a, me.b);
+        } else {
+            for (int e = 1; e <= mobcount && e < tableslots; e++) inline_with.push_back(e);
+        }
+        for (const int e : inline_with) {
+            if (e > mobcount || !livinghero(e)) continue;
             if (Mob[e].a == me.a && Mob[e].b < me.b) plan.push_back("[Throw chair North]");
             if (Mob[e].a == me.a && Mob[e].b > me.b) plan.push_back("[Throw chair South]");
             if (Mob[e].b == me.b && Mob[e].a < me.a) plan.push_back("[Throw chair West]");
