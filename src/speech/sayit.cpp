@@ -35,8 +35,7 @@ void Game::sayit(std::string text) {
 
     // 2. History: slot 1 is the newest; nothing is recorded while the player reviews.
     if (!text.empty() && historypos == 0) {
-        for (int i = historyslots - 1; i >= 2; i--) history[i] = std::move(history[i - 1]);
-        history[1] = text;
+        history.push(text);
     }
 
     // 3. The mirror, for onlookers, then the channels that have not had the text.
