@@ -85,10 +85,30 @@ std::string numtext(double value) {
     // conversion's long path. The distance is worked out in two halves of the value's bits, each
     // times 10^k exactly, so that it is not rounded away (as std::fma would, but some libraries'
     // fma rounds twice).
-    constexpr double powers[] = {1, 10, 100, 1000, 10000};
-    constexpr double tolerance[] = {4e-16, 4e-15, 4e-14, 4e-13, 4e-12, 4e-11, 4e-10, 4e-9, 4e-8, 4e-7, 4e-6, 4e-5, 4e-4, 4e-3, 4e-2};  // by r's digits
+    static constexpr double powers[] = {1, 10, 100, 1000, 10000};
+    static constexpr unsigned long long wholepowers[] = {1, 10, 100, 1000, 10000};
+    static constexpr double tolerance[] = {4e-16, 4e-15, 4e-14, 4e-13, 4e-12, 4e-11, 4e-10, 4e-9,
+                                           4e-8,  4e-7,  4e-6,  4e-5,  4e-4,  4e-3,  4e-2};  // by r's digits
     const double size = std::fabs(value);
     if (size < 1e15 && size >= 1e-4) {
+        // Written from the last character back.
+        char text[24];
+        char* const end = text + sizeof text;
+        char* at = end;
+        auto digits = [&at](unsigned long long r) {
+            do {
+                *--at = static_cast<char>('0' + r % 10);
+                r /= 10;
+            } while (r != 0);
+        };
+        auto finish = [&]() {
+            if (value < 0) *--at = '-';
+            return std::string(at, end);
+        };
+        if (const long long whole = static_cast<long long>(value); static_cast<double>(whole) == value) {
+            digits(static_cast<unsigned long long>(whole < 0 ? -whole : whole));
+            return finish();
+        }
         const double split = 134217729.0 * value;  // 2^27 + 1: high has 26 bits, low the other 27
         const double high = split - (split - value), low = value - high;
         for (int k = 0; k < 5; k++) {
@@ -96,25 +116,25 @@ std::string numtext(double value) {
             if (!(std::fabs(x) < 1e15)) break;
             const long long whole = static_cast<long long>(x + (x < 0 ? -0.5 : 0.5));  // r, near enough to be checked
             if (whole == 0) continue;
-            unsigned long long r = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+            const unsigned long long r = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
             int length = 1;
-            for (unsigned long long ten = 10; ten <= r && length < 16; ten *= 10) length++;
+            for (unsigned long long ten = 10; ten <= r && length < 15; ten *= 10) length++;
             const double distance = (high * powers[k] - static_cast<double>(whole)) + low * powers[k];
             if (!(std::fabs(distance) < tolerance[length - 1])) continue;
-            // The digits from the last, the point after k of them; zeros after the point are dropped.
-            char text[24];
-            char* at = text + sizeof text;
-            bool point = false;
-            for (int digit = 0; digit < length || digit <= k; digit++) {
-                const char c = static_cast<char>('0' + r % 10);
-                r /= 10;
-                if (digit < k && !point && c == '0') continue;
-                if (digit < k) point = true;
-                if (digit == k && point) *--at = '.';
-                *--at = c;
+            // The k decimals without the zeros they end in, the point, the whole part.
+            unsigned long long decimals = r % wholepowers[k];
+            int places = k;
+            while (places > 0 && decimals % 10 == 0) {
+                decimals /= 10;
+                places--;
             }
-            if (value < 0) *--at = '-';
-            return std::string(at, text + sizeof text);
+            for (; places > 0; places--) {
+                *--at = static_cast<char>('0' + decimals % 10);
+                decimals /= 10;
+            }
+            if (at != end) *--at = '.';
+            digits(r / wholepowers[k]);
+            return finish();
         }
     }
     char buffer[64];
