@@ -1,4 +1,8 @@
 // The enemy option list: a planner's options turned into plan entries such as "[Kick West]".
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "rules/action_table.h"
 #include "rules/enemy_plans.h"
 #include "rules/crowds.h"
@@ -29,15 +33,40 @@ public:
         }
         return near;
     }
+    // For each living hero beside, in slot order, its side of the enemy: 0 north, 1 south, 2 west
+    // and 3 east, what every "one entry per hero beside" of the plan follows.
+    const std::vector<int>& herosides() {
+        if (!sided) {
+            sided = true;
+            const MobRecord& me = board.Mob[enemy];
+            for (const int e : slots()) {
+                const MobRecord& hero = board.Mob[e];
+                if (!(hero.health > 0 && hero.aliance == sideheroes)) continue;
+                if (hero.a == me.a && hero.b == me.b - 1) sides.push_back(0);
+                if (hero.a == me.a && hero.b == me.b + 1) sides.push_back(1);
+                if (hero.b == me.b && hero.a == me.a - 1) sides.push_back(2);
+                if (hero.b == me.b && hero.a == me.a + 1) sides.push_back(3);
+            }
+        }
+        return sides;
+    }
     const crowds::Tiles* where() const { return tiles; }
 
 private:
     const BoardState& board;
     int enemy;
     const crowds::Tiles* tiles;
-    bool found = false;
-    std::vector<int> near;
+    bool found = false, sided = false;
+    std::vector<int> near, sides;
 };
+
+// "[deed direction]", made in one piece.
+std::string entry(const std::string& deed, std::string_view direction) {
+    std::string made;
+    made.reserve(deed.size() + direction.size() + 3);
+    made.append(1, '[').append(deed).append(1, ' ').append(direction).append(1, ']');
+    return made;
+}
 
 void addentries(const BoardState& board, int m, const std::string& option, std::vector<std::string>& plan, Near& near);
 
@@ -90,28 +119,22 @@ void addentries(const BoardState& board, int m, const std::string& option, std::
         return;
 
     auto livinghero = [&Mob](int e) { return Mob[e].health > 0 && Mob[e].aliance == sideheroes; };
-    auto beside = [&near]() -> const std::vector<int>& { return near.slots(); };
     // One entry per hero on a tile next to m, so that a crowd makes its direction likelier.
     auto besideentries = [&](const std::string& deed) {
-        for (const int e : beside()) {
-            if (!livinghero(e)) continue;
-            if (Mob[e].a == me.a && Mob[e].b == me.b - 1) plan.push_back("[" + deed + " North]");
-            if (Mob[e].a == me.a && Mob[e].b == me.b + 1) plan.push_back("[" + deed + " South]");
-            if (Mob[e].b == me.b && Mob[e].a == me.a - 1) plan.push_back("[" + deed + " West]");
-            if (Mob[e].b == me.b && Mob[e].a == me.a + 1) plan.push_back("[" + deed + " East]");
+        static constexpr std::string_view words[] = {"North", "South", "West", "East"};
+        std::string made[4];
+        for (const int side : near.herosides()) {
+            std::string& one = made[side];
+            if (one.empty()) one = entry(deed, words[side]);
+            plan.push_back(one);
         }
     };
 
     if (startswith(option, "Kick ")) {
         // A hero on each tile beside (menhere(1, tile, 1, "") > 0), the four in one pass.
-        bool west = false, east = false, north = false, south = false;
-        for (const int e : beside()) {
-            if (!livinghero(e)) continue;
-            west = west || (Mob[e].a == me.a - 1 && Mob[e].b == me.b);
-            east = east || (Mob[e].a == me.a + 1 && Mob[e].b == me.b);
-            north = north || (Mob[e].a == me.a && Mob[e].b == me.b - 1);
-            south = south || (Mob[e].a == me.a && Mob[e].b == me.b + 1);
-        }
+        bool seen[4] = {};
+        for (const int side : near.herosides()) seen[side] = true;
+        const bool north = seen[0], south = seen[1], west = seen[2], east = seen[3];
         if (west) plan.push_back("[Kick West]");
         if (east) plan.push_back("[Kick East]");
         if (north) plan.push_back("[Kick North]");
@@ -141,10 +164,10 @@ void addentries(const BoardState& board, int m, const std::string& option, std::
         return;
     }
     // Throwing a person: every direction with room on the board, then once more toward each hero beside.
-    if (me.a > 1) plan.push_back("[" + option + " West]");
-    if (me.a < board.maxa) plan.push_back("[" + option + " East]");
-    if (me.b > 1) plan.push_back("[" + option + " North]");
-    if (me.b < board.maxb) plan.push_back("[" + option + " South]");
+    if (me.a > 1) plan.push_back(entry(option, "West"));
+    if (me.a < board.maxa) plan.push_back(entry(option, "East"));
+    if (me.b > 1) plan.push_back(entry(option, "North"));
+    if (me.b < board.maxb) plan.push_back(entry(option, "South"));
     besideentries(option);
 }
 
