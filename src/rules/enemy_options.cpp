@@ -88,6 +88,7 @@ struct ToPlan : OptionSink {
 std::vector<std::string> enemyplan(const BoardState& board, int t, const crowds::Tiles* tiles) {
     std::vector<std::string> plan;
     if (t < 1 || t >= tableslots) return plan;
+    plan.reserve(16);  // a plan's usual size at once, not grown entry by entry
     ToPlan toplan(board, t, plan, tiles);
     heroptions(board, t, toplan);
     plan.emplace_back();
