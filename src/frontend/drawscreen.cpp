@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
-#include <vector>
+#include <string>
 
 #include "state/sides.h"
 #include "frontend/menucodes.h"
@@ -65,21 +64,35 @@ struct TileCounts {
             const MobRecord& m = mob[static_cast<size_t>(p)];
             if (m.health > 0 && drawn(m.a, m.b)) fromhere[static_cast<size_t>(p)] = ++count[m.a][m.b];
         }
-        // Tile, side and slot: each side of a tile is one run, its people in slot order.
-        std::vector<std::tuple<int, int, int>> people;
+        // Each side of a tile has one sum, added to in slot order; a tile's sums are chained from
+        // `first`, so that finding a person's sum is a look among the few sides of its tile.
+        struct Sum {
+            int side = 0;
+            double sum = 0;
+            int next = -1;
+        };
+        std::array<Sum, tableslots> sums{};
+        std::array<int, tableslots> sumof{};
+        std::array<int, static_cast<size_t>(boardslots) * boardslots> first;
+        first.fill(-1);
+        int used = 0;
         for (int p = 1; p <= last; p++) {
             const MobRecord& m = mob[static_cast<size_t>(p)];
-            if (m.health > 0 && drawn(m.a, m.b)) people.emplace_back(m.a * boardslots + m.b, m.aliance, p);
+            if (!(m.health > 0 && drawn(m.a, m.b))) continue;
+            int& head = first[static_cast<size_t>(m.a) * boardslots + static_cast<size_t>(m.b)];
+            int k = head;
+            while (k >= 0 && sums[static_cast<size_t>(k)].side != m.aliance) k = sums[static_cast<size_t>(k)].next;
+            if (k < 0) {
+                k = used++;
+                sums[static_cast<size_t>(k)] = Sum{m.aliance, 0, head};
+                head = k;
+            }
+            sums[static_cast<size_t>(k)].sum += crowds::weight(m.status);
+            sumof[static_cast<size_t>(p)] = k;
         }
-        std::sort(people.begin(), people.end());
-        for (size_t run = 0; run < people.size();) {
-            size_t end = run;
-            double sum = 0;
-            for (; end < people.size() && std::get<0>(people[end]) == std::get<0>(people[run]) &&
-                   std::get<1>(people[end]) == std::get<1>(people[run]);
-                 end++)
-                sum += crowds::weight(mob[static_cast<size_t>(std::get<2>(people[end]))].status);
-            for (; run < end; run++) strength[static_cast<size_t>(std::get<2>(people[run]))] = sum;
+        for (int p = 1; p <= last; p++) {
+            const MobRecord& m = mob[static_cast<size_t>(p)];
+            if (m.health > 0 && drawn(m.a, m.b)) strength[static_cast<size_t>(p)] = sums[static_cast<size_t>(sumof[static_cast<size_t>(p)])].sum;
         }
     }
 };
@@ -127,6 +140,7 @@ void Game::drawscreen() {
 
     const int lastmob = std::min(mobcount, tableslots - 1);
     const TileCounts counts(Mob, lastmob, drawn);
+    std::string line;  // one buffer for every person's lines
     for (int p = 1; p <= lastmob; p++) {
         const MobRecord& m = Mob[p];
         if (!(m.health > 0) || !drawn(m.a, m.b)) continue;
@@ -135,12 +149,13 @@ void Game::drawscreen() {
         cliptotile(window, x, y);
         const int px = x + 5;
         const int py = y + 5 + 22 * stackline(counts.fromhere[static_cast<size_t>(p)]);
-        window.text(px, py, m.name + " (" + numtext(m.health) + (m.engaged == 1 ? ") *E*" : ")") + m.status);
+        line.assign(m.name).append(" (").append(numtext(m.health)).append(m.engaged == 1 ? ") *E*" : ")").append(m.status);
+        window.text(px, py, line);
         const double v = crowds::fightvalue(m, counts.strength[static_cast<size_t>(p)]) - m.fight;  // calcfight2
-        std::string values = "F=" + numtext(m.fight);
-        if (v > 0) values += "+" + numtext(v);
-        if (v < 0) values += "-" + numtext(-v);
-        window.text(px + 10, py + 10, values + " A=" + m.action);
+        line.assign("F=").append(numtext(m.fight));
+        if (v > 0) line.append("+").append(numtext(v));
+        if (v < 0) line.append("-").append(numtext(-v));
+        window.text(px + 10, py + 10, line.append(" A=").append(m.action));
         if (m.aliance == sideheroes) window.setcolor(p == selected ? selectedyellow : herogreen);
         if (m.aliance == sideenemies) window.setcolor(enemyred);
         window.text(px, py, m.name);

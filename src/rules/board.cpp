@@ -129,6 +129,20 @@ std::vector<int> crowds::Tiles::beside(long long column, long long row) const {
     return all;
 }
 
+std::vector<int> crowds::Tiles::inline_with(int column, int row) const {
+    std::vector<int> all;
+    auto take = [&all](const std::vector<int>& here) { all.insert(all.end(), here.begin(), here.end()); };
+    const bool columnin = column >= 0 && column < boardslots, rowin = row >= 0 && row < boardslots;
+    for (int other = 0; other < boardslots; other++) {
+        if (columnin && other != row) take(grid[static_cast<size_t>(column) * boardslots + static_cast<size_t>(other)]);
+        if (rowin && other != column) take(grid[static_cast<size_t>(other) * boardslots + static_cast<size_t>(row)]);
+    }
+    for (const auto& [place, here] : elsewhere)
+        if ((place.first == column) != (place.second == row)) take(here);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
 void crowds::Tiles::moved(const BoardState& board, int slot, int fromcolumn, int fromrow) {
     if (slot < 1 || slot > board.mobcount || slot >= tableslots) return;
     const MobRecord& m = board.Mob[slot];

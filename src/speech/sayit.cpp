@@ -12,13 +12,32 @@ namespace {
 constexpr int black = 0x000000;
 constexpr int white = 0xFFFFFF;
 
-// Byte offsets where each character of a UTF-8 text starts, and the text's end as the last entry.
-std::vector<size_t> charstarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); i++)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    starts.push_back(text.size());
-    return starts;
+// A walk along a UTF-8 text by characters, forward only: the byte where each character starts,
+// and the text's end past the last one.
+class CharWalk {
+public:
+    // Bytes that continue a character before any has begun belong to none.
+    explicit CharWalk(const std::string& text) : text(text) {
+        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) byte++;
+    }
+    size_t byteof(size_t character) {
+        while (at < character && byte < text.size()) {
+            byte++;
+            while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) byte++;
+            at++;
+        }
+        return byte;
+    }
+
+private:
+    const std::string& text;
+    size_t at = 0, byte = 0;
+};
+
+size_t charcount(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
 }
 
 }  // namespace
@@ -35,8 +54,7 @@ void Game::sayit(std::string text) {
 
     // 2. History: slot 1 is the newest; nothing is recorded while the player reviews.
     if (!text.empty() && historypos == 0) {
-        for (int i = historyslots - 1; i >= 2; i--) history[i] = std::move(history[i - 1]);
-        history[1] = text;
+        history.push(text);
     }
 
     // 3. The mirror, for onlookers, then the channels that have not had the text.
@@ -109,8 +127,10 @@ void Game::drawmirror(const std::string& text) {
     if (H > 100) drawscreen();
     window.setcolor(white);
 
-    const std::vector<size_t> starts = charstarts(text);
-    const double length = static_cast<double>(starts.size() - 1);
+    // Each line's first and last characters lie further on than the line before's: two walks go
+    // along the text once instead of a table of every character's place.
+    CharWalk from(text), to(text);
+    const double length = static_cast<double>(charcount(text));
     const double c = W / 28.0 * 1.6;  // characters per line, not rounded
     // A surface without width would give endless lines; it draws line 0 alone.
     const double lastline = c > 0 ? length / c : 0;
@@ -126,9 +146,8 @@ void Game::drawmirror(const std::string& text) {
         const double first = roundhalfeven(line * c + 1) - 1;
         std::string part;
         if (first >= 0 && first < length && count > 0) {
-            const size_t from = static_cast<size_t>(first);
-            const size_t to = static_cast<size_t>(std::min(length, first + count));
-            part = text.substr(starts[from], starts[to] - starts[from]);
+            const size_t start = from.byteof(static_cast<size_t>(first));
+            part = text.substr(start, to.byteof(static_cast<size_t>(std::min(length, first + count))) - start);
         }
         window.text(5, 40 * line + 15, part);
         printrow = line;

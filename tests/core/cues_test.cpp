@@ -1,4 +1,7 @@
 // The game-event cues: which events give which cue line, their pan by column, F9 and sound.ini.
+#include <charconv>
+#include <cmath>
+
 #include "contract/keycodes.h"
 #include "board_builder.h"
 #include "frontend/menucodes.h"
@@ -34,6 +37,23 @@ TEST(Cues, are_panned_from_the_first_column_fully_left_to_the_last_fully_right) 
         Board b(c.columns, 3);
         b.g.cue("hit", c.column);
         EXPECT_EQ(b.harness.lines("cue"), std::vector<std::string>{c.line}) << c.columns << " " << c.column;
+    }
+}
+
+// On boards of any width, every pan a cue gets is written as the shortest decimal that reads back
+// as the device's pan over 10000: "0.0005" is "5e-04", a quarter "0.25".
+TEST(Cues, every_pan_is_written_as_its_shortest_decimal) {
+    Board b(5, 3);
+    for (const int columns : {2, 3, 7, 9, 15, 16, 26, 101, 2001, 20001}) {
+        b.g.maxa = columns;
+        for (int column = 1; column <= columns; column++) {
+            b.harness.recorder.clear();
+            b.g.cue("hit", column);
+            const long pan = std::lround((2.0 * (column - 1) / (columns - 1) - 1) * 10000);
+            char text[32];
+            const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(pan) / 10000);
+            EXPECT_EQ(b.harness.lines("cue"), std::vector<std::string>{"hit pan " + std::string(text, written.ptr)}) << columns << " " << column;
+        }
     }
 }
 

@@ -62,6 +62,47 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{350, 40, {"abcdefghijklmnopqrst", "uvwxyzabcdefghijklmn", ""}},   // 2c exactly: an empty line 2
         MirrorCase{350, 20, {"abcdefghijklmnopqrst", ""}}));                         // c exactly: an empty line 1
 
+// Lines are counted in characters, whatever their bytes: bytes that continue a character before
+// any has begun belong to no line, and a character cut short ends where the next one begins.
+TEST(Mirror, counts_characters_of_many_bytes_and_stray_bytes_as_a_table_of_character_starts_does) {
+    auto expectedparts = [](const std::string& text, int width) {
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < text.size(); i++)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+        starts.push_back(text.size());
+        const double length = static_cast<double>(starts.size() - 1), c = width / 28.0 * 1.6, count = roundhalfeven(c);
+        std::vector<std::string> parts;
+        for (int line = 0; line <= length / c; line++) {
+            const double first = roundhalfeven(line * c + 1) - 1;
+            std::string part;
+            if (first >= 0 && first < length && count > 0) {
+                const size_t from = static_cast<size_t>(first), to = static_cast<size_t>(std::min(length, first + count));
+                part = text.substr(starts[from], starts[to] - starts[from]);
+            }
+            parts.push_back(part);
+        }
+        return parts;
+    };
+    std::string mixed;
+    for (int i = 0; i < 60; i++) mixed += i % 3 == 0 ? "\xC3\xA9" : i % 3 == 1 ? "\xE2\x82\xAC" : "a";
+    const std::vector<std::string> texts = {mixed, "\x80\x80" + mixed, mixed + "\xE2\x82", "\x80\xBF", "\xF0\x9F\x98\x80x\xC3",
+                                            std::string(41, 'b') + "\x80\x80\x80" + std::string(41, 'c')};
+    for (const int width : {350, 700, 1000}) {
+        for (const std::string& text : texts) {
+            HarnessOn<RecordingWindow> h(GameSetup{.transcript = false, .sounds = false, .width = width, .height = 600});
+            h.window.draws.clear();
+            h.game->sayit(text);
+            std::vector<std::string> drawn;
+            for (const std::string& call : h.window.draws)
+                if (call.rfind("text ", 0) == 0) drawn.push_back(call);
+            const std::vector<std::string> parts = expectedparts(text, width);
+            ASSERT_EQ(drawn.size(), parts.size()) << width;
+            for (size_t line = 0; line < drawn.size(); line++)
+                EXPECT_EQ(drawn[line], "text 5 " + std::to_string(40 * line + 15) + " " + parts[line]) << width << " line " << line;
+        }
+    }
+}
+
 TEST(Mirror, paints_over_the_previous_lines_and_blanks_each_line_past_the_second) {
     Harness h;
     Game& g = h.start();

@@ -1,4 +1,10 @@
 // The tables of people and furniture, abilities, columns, numbers and random draws.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "harness.h"
 
 TEST(Tables, newmob_fills_the_next_slot_and_returns_it) {
@@ -90,6 +96,45 @@ TEST(Numbers, are_written_in_their_shortest_form) {
     const std::vector<std::pair<double, std::string>> cases = {
         {4, "4"}, {1.25, "1.25"}, {-3, "-3"}, {0.1 + 0.2, "0.3"}, {-0.0, "0"}, {2.35, "2.35"}, {100, "100"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(numtext(value), text) << value;
+}
+
+// Whole numbers and short decimals, give or take a sum's last bit, take a shorter way than others: every way must write
+// what the general conversion at fifteen significant digits writes.
+TEST(Numbers, are_written_as_the_general_form_of_fifteen_digits_writes_them) {
+    auto general = [](double value) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        return std::string(buffer, result.ptr);
+    };
+    std::vector<double> values = {1, -1, 7, 40, 16.5, 0.1, 0.2, 0.1 + 0.2, 2.35, 1.25, 0.0001, 0.00015, 0.00001, 0.001234,
+                                  123456789012345, 999999999999999, 1e15, 1e15 + 2, 1e16, 12345678901.2345, 99999999999.9999,
+                                  0.3333333333333333, 2.0 / 3, 1e300, 4.9e-324, 2.2250738585072014e-308, 4503599627370495.5,
+                                  -0.5, -2.75, 0.9999999999999999, 9.99995, 0.99995, 1.00005};
+    for (int k = 0; k <= 5; k++)
+        for (long long r : {1LL, 3LL, 9LL, 10LL, 11LL, 99LL, 101LL, 12345LL, 99999LL, 100001LL, 314159265358979LL, 999999999999999LL}) {
+            double scale = 1;
+            for (int i = 0; i < k; i++) scale *= 10;
+            values.push_back(static_cast<double>(r) / scale);
+            values.push_back(-static_cast<double>(r) / scale);
+        }
+    // A few steps of the last bit either side of a short decimal: a sum's error, or a true digit.
+    for (const double near : {0.3, 1.2, 1.0, 0.01, 0.001, 10.0, 99.99, 100.0, 1e14, 123.4567, 0.0001}) {
+        double below = near, above = near;
+        for (int step = 0; step < 30; step++) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            values.insert(values.end(), {below, above, -below, -above});
+        }
+    }
+    Random random;
+    random.seed(25);
+    for (int i = 0; i < 2000; i++) {
+        values.push_back((random.draw() - 0.5) * 200);               // fight values and the like
+        values.push_back(std::round(random.draw() * 1e6) / 100);     // two decimals
+        values.push_back(std::ldexp(random.draw(), random.whole(120) - 60));  // any size
+    }
+    values.erase(std::remove(values.begin(), values.end(), 0.0), values.end());  // 0 is written alone
+    for (const double value : values) EXPECT_EQ(numtext(value), general(value)) << std::hexfloat << value;
 }
 
 TEST(Numbers, round_halves_to_the_even_neighbour) {

@@ -100,6 +100,19 @@ TEST(ScriptMode, escapes_backslashes_and_line_breaks) {
     EXPECT_EQ(escapeline("a\\b\r\nc"), "a\\\\b\\r\\nc");
 }
 
+TEST(ScriptMode, escapes_every_backslash_and_line_break_wherever_it_stands) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""}, {"plain", "plain"}, {"\\", "\\\\"}, {"\n\n", "\\n\\n"}, {"\r", "\\r"}, {"end\n", "end\\n"},
+        {"\\r\n\\", "\\\\r\\n\\\\"}, {"\n\r\\\n\r\\", "\\n\\r\\\\\\n\\r\\\\"}, {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"long " + std::string(5000, 'x') + "\n" + std::string(3000, 'y'), "long " + std::string(5000, 'x') + "\\n" + std::string(3000, 'y')},
+        {std::string(63, 'a') + "\n", std::string(63, 'a') + "\\n"}, {std::string(62, 'a') + "\\", std::string(62, 'a') + "\\\\"},
+        {"\r" + std::string(70, 'a') + "\\\n", "\\r" + std::string(70, 'a') + "\\\\\\n"}};
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeline(text), escaped);
+    EXPECT_EQ(transcriptline("say", "a\nb"), "say: a\\nb");
+    EXPECT_EQ(transcriptline("say", ""), "say: ");
+    EXPECT_EQ(transcriptline("exit", "ignored"), "exit");
+}
+
 TEST(ScriptMode, the_end_of_the_program_is_the_line_exit_alone) {
     TempFolder dir;
     const std::string out = run("Escape\nEnter\nDown\n", {}, dir.path);

@@ -1,23 +1,68 @@
 // The transcript file and the form of its lines.
 #include "platform/transcript/transcript_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "state/utf8path.h"
+
+namespace {
+
+// The plain runs between the characters escaped go across whole: a turn's report is long.
+void appendescaped(std::string& out, const std::string& text) {
+    if (text.size() < 64) {  // a short line is looked at character by character at once
+        size_t from = 0;
+        for (size_t at = 0; at < text.size(); at++) {
+            const char c = text[at];
+            if (c != '\\' && c != '\r' && c != '\n') continue;
+            out.append(text, from, at - from).append(c == '\\' ? "\\\\" : c == '\r' ? "\\r" : "\\n");
+            from = at + 1;
+        }
+        out.append(text, from, std::string::npos);
+        return;
+    }
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    auto next = [end](char c, const char* at) {
+        const void* found = std::memchr(at, c, static_cast<size_t>(end - at));
+        return found == nullptr ? end : static_cast<const char*>(found);
+    };
+    const char *backslash = next('\\', from), *cr = next('\r', from), *lf = next('\n', from);
+    while (true) {
+        const char* at = std::min({backslash, cr, lf});
+        out.append(from, at);
+        if (at == end) return;
+        if (at == backslash) {
+            out += "\\\\";
+            backslash = next('\\', at + 1);
+        } else if (at == cr) {
+            out += "\\r";
+            cr = next('\r', at + 1);
+        } else {
+            out += "\\n";
+            lf = next('\n', at + 1);
+        }
+        from = at + 1;
+    }
+}
+
+}  // namespace
 
 std::string escapeline(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
+    appendescaped(out, text);
     return out;
 }
 
 std::string transcriptline(const std::string& kind, const std::string& text) {
     // "exit" stands alone; every other event carries its text, an empty one included ("say: ").
-    return kind == "exit" ? kind : kind + ": " + escapeline(text);
+    if (kind == "exit") return kind;
+    std::string line;
+    line.reserve(kind.size() + 2 + text.size());
+    line.append(kind).append(": ");
+    appendescaped(line, text);
+    return line;
 }
 
 bool TranscriptFile::open(const std::string& path) {
