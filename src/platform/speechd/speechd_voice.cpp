@@ -247,7 +247,10 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
 
 class SpeechdVoice : public Voice {
 public:
-    explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) {}
+    // The sender starts at once and waits: a thread made while the program loads a library (the
+    // sound device's, on a thread of its own) waits for the load, so a sender made later by open()
+    // would connect only after it. It connects when open() asks.
+    explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) { startsender(); }
     ~SpeechdVoice() override {
         if (!thread.joinable()) return;
         bool ended;
@@ -266,15 +269,9 @@ public:
     // accepts and then never answers (one with no working audio output) holds start-up up for
     // `openwait` at most; the game then goes on without the voice.
     bool open() override {
+        if (!thread.joinable() && !startsender()) return false;
+        opened = true;
         std::unique_lock<std::mutex> hold(line->lock);
-        if (!thread.joinable()) {
-            // A process out of threads plays without the voice, as without a daemon.
-            try {
-                thread = std::thread(sender, line, autospawn);
-            } catch (const std::system_error&) {
-                return false;
-            }
-        }
         if (line->state == Line::State::down) askforconnection();
         line->settled.wait_for(hold, openwait, [this] { return line->state != Line::State::connecting; });
         return line->state == Line::State::up;
@@ -284,7 +281,7 @@ public:
         std::unique_lock<std::mutex> hold(line->lock);
         std::vector<std::string> failures = std::move(line->failures);
         line->failures.clear();
-        if (!thread.joinable()) {
+        if (!opened) {
             failures.emplace_back("not connected to speech-dispatcher");
             return failures;
         }
@@ -306,7 +303,7 @@ public:
     // The rate is kept and sent on every new connection.
     bool setrate(int value, std::string& error) override {
         std::unique_lock<std::mutex> hold(line->lock);
-        if (!thread.joinable()) {
+        if (!opened) {
             error = "not connected to speech-dispatcher";
             return false;
         }
@@ -321,6 +318,17 @@ private:
     Autospawn autospawn;
     std::shared_ptr<Line> line = std::make_shared<Line>();
     std::thread thread;
+    bool opened = false;  // open() has started the sender's work; only the game's thread reads it
+
+    // A process out of threads plays without the voice, as without a daemon.
+    bool startsender() {
+        try {
+            thread = std::thread(sender, line, autospawn);
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
 
     // Lets go of the line, then wakes the sender if it waits: a busy one looks for more work
     // before it waits again, and a woken one must not find the lock still held.
