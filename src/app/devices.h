@@ -12,5 +12,6 @@ struct Devices {
     std::unique_ptr<SoundDevice> sound;
 };
 
-// `novoice` and `noscreenreader` leave that part out, as if it could not be reached.
-Devices makedevices(bool novoice, bool noscreenreader);
+// `novoice` and `noscreenreader` leave that part out, as if it could not be reached. The sound device
+// is prepared on a thread of its own from now on, and with `soundearly` opened there as well.
+Devices makedevices(bool novoice, bool noscreenreader, bool soundearly);

@@ -5,8 +5,12 @@
 #include "app/play.h"
 
 int play(const CommandLine& line, const RunOptions& options) {
-    Devices devices = makedevices(options.novoice, options.noscreenreader);
-    if (line.window || (!line.terminal && displayavailable())) {
+    const bool window = line.window || (!line.terminal && displayavailable());
+    // The terminal uses no other part of SDL, and its start-up opens the sound device unless another
+    // program plays from the folder: the device opens beside the first steps of start-up. The
+    // window's start-up opens SDL's video meanwhile, which must not meet an opening on another thread.
+    Devices devices = makedevices(options.novoice, options.noscreenreader, !window && !options.alreadyrunning);
+    if (window) {
         bool nowindow = false;
         const int status = runwindow(options, *devices.voice, *devices.screenreader, *devices.sound, nowindow);
         if (!nowindow || line.window) return status;

@@ -1,0 +1,82 @@
+// The sound device prepared on a thread of its own: made, and opened where asked, while the game's
+// start-up goes on; the game's first use waits for it.
+#include "app/prepared_sound.h"
+
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+PreparedSound::PreparedSound(std::function<MadeSound()> make, OpenEarly openearly)
+    : early(openearly == OpenEarly::yes) {
+    auto prepare = [make = std::move(make), opens = early] {
+        Prepared prepared{make(), false};
+        if (opens && prepared.made.device) prepared.opened = prepared.made.device->open();
+        return prepared;
+    };
+    try {
+        preparing = std::async(std::launch::async | std::launch::deferred, std::move(prepare));
+    } catch (const std::system_error&) {
+        // Not even a deferred task could be made: the device is made when first asked for.
+        got.made.error = "the sound device could not be prepared";
+    }
+}
+
+// The future's own end waits for a preparation under way, and the device it made goes with `got`.
+PreparedSound::~PreparedSound() {
+    if (preparing.valid()) preparing.wait();
+}
+
+SoundDevice* PreparedSound::device() const {
+    if (preparing.valid()) {
+        got = preparing.get();
+        answerowed = early;
+        if (!got.made.device) std::cerr << "vantrel: no sound: " << got.made.error << "\n";
+    }
+    return got.made.device.get();
+}
+
+// The early opening's answer is the first open's; a later open asks the device again, as it would
+// without the early opening.
+bool PreparedSound::open() {
+    SoundDevice* sound = device();
+    if (answerowed) {
+        answerowed = false;
+        return got.opened;
+    }
+    return sound && sound->open();
+}
+
+bool PreparedSound::load(int slot, const std::string& path, std::string& error) {
+    SoundDevice* sound = device();
+    if (!sound) error = got.made.error;
+    return sound && sound->load(slot, path, error);
+}
+
+bool PreparedSound::loaded(int slot) const {
+    const SoundDevice* sound = device();
+    return sound && sound->loaded(slot);
+}
+
+void PreparedSound::stop(int slot) {
+    if (SoundDevice* sound = device()) sound->stop(slot);
+}
+
+bool PreparedSound::setvolume(int slot, int volume, std::string& error) {
+    SoundDevice* sound = device();
+    if (!sound) error = got.made.error;
+    return sound && sound->setvolume(slot, volume, error);
+}
+
+bool PreparedSound::setpan(int slot, int pan, std::string& error) {
+    SoundDevice* sound = device();
+    if (!sound) error = got.made.error;
+    return sound && sound->setpan(slot, pan, error);
+}
+
+void PreparedSound::play(int slot, bool loop) {
+    if (SoundDevice* sound = device()) sound->play(slot, loop);
+}
+
+void PreparedSound::playafter(int slot, int delayms) {
+    if (SoundDevice* sound = device()) sound->playafter(slot, delayms);
+}
