@@ -161,3 +161,33 @@ TEST(PreparedSound, WithoutADeviceNothingOpensAndErrorsSayWhy) {
         sound.stop(1);
     }
 }
+
+// Told later, the thread makes the device and waits: told to open, it opens the device itself;
+// told not to, or never told, the game's open opens it on the game's thread, and a device never
+// told nor used is closed unopened.
+TEST(PreparedSound, APreparationToldLaterOpensOnlyWhenToldTo) {
+    struct Case {
+        const char* name;
+        bool decides, early, opens;
+    };
+    for (const Case c : {Case{"told to open", true, true, true}, Case{"told not to", true, false, true},
+                         Case{"never told", false, false, true}, Case{"never told nor used", false, false, false}}) {
+        Seen seen;
+        {
+            PreparedSound sound(maker(seen, true), OpenEarly::later);
+            if (c.decides) sound.decide(c.early);
+            if (c.opens) {
+                EXPECT_TRUE(sound.open()) << c.name;
+                EXPECT_EQ(seen.opens.load(), 1) << c.name;
+                EXPECT_EQ(seen.openedon.load() == gettid(), !c.early) << c.name;
+                sound.decide(!c.early);  // too late: only the first decision counts
+                EXPECT_TRUE(sound.open()) << c.name;
+                EXPECT_EQ(seen.opens.load(), 2) << c.name;
+            }
+        }
+        EXPECT_EQ(seen.made.load(), 1) << c.name;
+        EXPECT_EQ(seen.opens.load(), c.opens ? 2 : 0) << c.name;
+        EXPECT_EQ(seen.closes.load(), 1) << c.name;
+        EXPECT_FALSE(running(seen.madeon.load())) << c.name;
+    }
+}

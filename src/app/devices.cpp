@@ -5,10 +5,10 @@
 #include "app/backends_linux.h"
 #include "contract/absent_parts.h"
 
-Devices makedevices(bool novoice, bool noscreenreader, bool soundearly) {
+Devices makedevices(bool novoice, bool noscreenreader) {
     Devices devices;
     devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
     devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
-    devices.sound = makepreparedsound(soundearly);
+    devices.sound = makepreparedsound();
     return devices;
 }

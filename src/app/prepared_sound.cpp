@@ -8,25 +8,39 @@
 
 PreparedSound::PreparedSound(std::function<MadeSound()> make, OpenEarly openearly)
     : early(openearly == OpenEarly::yes) {
-    auto prepare = [make = std::move(make), opens = early] {
+    if (openearly != OpenEarly::later) settle(openearly == OpenEarly::yes);
+    auto prepare = [make = std::move(make), told = decision.get_future()]() mutable {
         Prepared prepared{make(), false};
-        if (opens && prepared.made.device) prepared.opened = prepared.made.device->open();
+        // A deferred run (no thread) comes with the game's first use, after the decision.
+        if (told.get() && prepared.made.device) prepared.opened = prepared.made.device->open();
         return prepared;
     };
     try {
         preparing = std::async(std::launch::async | std::launch::deferred, std::move(prepare));
     } catch (const std::system_error&) {
-        // Not even a deferred task could be made: the device is made when first asked for.
+        // Not even a deferred task could be made: there is no device, as without its module.
         got.made.error = "the sound device could not be prepared";
     }
 }
 
-// The future's own end waits for a preparation under way, and the device it made goes with `got`.
+// A preparation still waiting to be told is told not to open; the device it made goes with `got`.
 PreparedSound::~PreparedSound() {
+    settle(false);
     if (preparing.valid()) preparing.wait();
 }
 
+void PreparedSound::decide(bool openearly) { settle(openearly); }
+
+void PreparedSound::settle(bool openearly) const {
+    if (decided) return;
+    decided = true;
+    early = openearly;
+    decision.set_value(openearly);
+}
+
 SoundDevice* PreparedSound::device() const {
+    // A game that uses the device before deciding opens it itself.
+    settle(false);
     if (preparing.valid()) {
         got = preparing.get();
         answerowed = early;

@@ -15,8 +15,9 @@ struct MadeSound {
     std::string error;
 };
 
-// Whether the thread that makes the device opens it as well.
-enum class OpenEarly { no, yes };
+// Whether the thread that makes the device opens it as well: `later` waits, once the device is
+// made, for decide().
+enum class OpenEarly { no, yes, later };
 
 class PreparedSound : public SoundDevice {
 public:
@@ -24,8 +25,12 @@ public:
     // device, and the game's first open() takes that opening's answer instead of opening again.
     // A process out of threads runs both on the caller's thread when the game first asks.
     PreparedSound(std::function<MadeSound()> make, OpenEarly early);
-    // Waits for a preparation still under way; the device closes with its own end.
+    // Waits for a preparation still under way (one still waiting for decide() opens nothing); the
+    // device closes with its own end.
     ~PreparedSound() override;
+
+    // With OpenEarly::later: whether the thread opens the device. Only the first decision counts.
+    void decide(bool openearly);
 
     bool open() override;
     bool load(int slot, const std::string& path, std::string& error) override;
@@ -41,10 +46,14 @@ private:
         MadeSound made;
         bool opened = false;  // the early opening succeeded
     };
+    mutable std::promise<bool> decision;
+    mutable bool decided = false;
     mutable std::future<Prepared> preparing;
     mutable Prepared got;
     mutable bool answerowed = false;  // an early opening's answer the game's open() has not taken
-    bool early;
+    mutable bool early;  // the game's first open takes the thread's answer, once there is one
+
+    void settle(bool openearly) const;
 
     // The device, once made; nullptr when it could not be.
     SoundDevice* device() const;

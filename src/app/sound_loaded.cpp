@@ -17,6 +17,8 @@ MadeSound loadmixer() {
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> makepreparedsound(bool openearly) {
-    return std::make_unique<PreparedSound>(loadmixer, openearly ? OpenEarly::yes : OpenEarly::no);
+std::unique_ptr<SoundDevice> makepreparedsound() { return std::make_unique<PreparedSound>(loadmixer, OpenEarly::later); }
+
+void opensoundearly(SoundDevice& sound, bool early) {
+    if (auto* prepared = dynamic_cast<PreparedSound*>(&sound)) prepared->decide(early);
 }

@@ -24,10 +24,12 @@ std::unique_ptr<ScreenReader> makescreenreaderlink(int timeoutms = 250);
 // before SDL_Quit.
 std::unique_ptr<SoundDevice> makemixersound();
 
-// The program's sound device: makemixersound's, made from now on on a thread of its own and, with
-// `openearly`, opened there too, so that start-up's open() only takes the answer. Only a program
-// that will open the device and uses no other part of SDL meanwhile asks for `openearly`.
-std::unique_ptr<SoundDevice> makepreparedsound(bool openearly);
+// The program's sound device: makemixersound's, made from now on on a thread of its own, which
+// then waits to be told by opensoundearly whether it opens the device too, so that start-up's
+// open() only takes the answer. Only a program that will open the device and uses no other part of
+// SDL meanwhile asks for the early opening; a device used before it is told opens as it is asked.
+std::unique_ptr<SoundDevice> makepreparedsound();
+void opensoundearly(SoundDevice& sound, bool early);
 
 // True when there is a display to open a window on.
 bool displayavailable();
