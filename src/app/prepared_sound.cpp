@@ -2,6 +2,7 @@
 // start-up goes on; the game's first use waits for it.
 #include "app/prepared_sound.h"
 
+#include <chrono>
 #include <iostream>
 #include <system_error>
 #include <utility>
@@ -24,9 +25,11 @@ PreparedSound::PreparedSound(std::function<MadeSound()> make, OpenEarly openearl
 }
 
 // A preparation still waiting to be told is told not to open; the device it made goes with `got`.
+// One deferred for want of a thread has not run, and is not run now only to be closed.
 PreparedSound::~PreparedSound() {
     settle(false);
-    if (preparing.valid()) preparing.wait();
+    if (preparing.valid() && preparing.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+        preparing.wait();
 }
 
 void PreparedSound::decide(bool openearly) { settle(openearly); }
