@@ -12,7 +12,8 @@
 // Whether the voice may start a speech-dispatcher of its own when none is running.
 enum class Autospawn { no, yes };
 
-// Speech channel 0 on speech-dispatcher, at SPEECHD_ADDRESS when that is set. Nothing connects
+// Speech channel 0 on speech-dispatcher, at SPEECHD_ADDRESS when that is set. Its sending thread
+// starts at once, so make it before anything loads libraries on another thread; nothing connects
 // before the game's own open().
 std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn = Autospawn::yes);
 
