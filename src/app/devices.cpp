@@ -9,6 +9,6 @@ Devices makedevices(bool novoice, bool noscreenreader) {
     Devices devices;
     devices.voice = novoice ? std::make_unique<AbsentVoice>() : makespeechvoice();
     devices.screenreader = noscreenreader ? std::make_unique<AbsentScreenReader>() : makescreenreaderlink();
-    devices.sound = makemixersound();
+    devices.sound = makepreparedsound();
     return devices;
 }

@@ -12,5 +12,8 @@ struct Devices {
     std::unique_ptr<SoundDevice> sound;
 };
 
-// `novoice` and `noscreenreader` leave that part out, as if it could not be reached.
+// `novoice` and `noscreenreader` leave that part out, as if it could not be reached. The voice's
+// sender is made first: the sound device is prepared on a thread of its own from now on, and a
+// thread made while it loads its libraries would wait for them. The sound device waits, once made,
+// for opensoundearly.
 Devices makedevices(bool novoice, bool noscreenreader);

@@ -4,6 +4,8 @@
 
 #include "app/play.h"
 
+void prepareplay(const CommandLine&) {}
+
 int play(const CommandLine&, const RunOptions&) {
     std::cerr << "vantrel: this program runs scripts (--script); the game itself is played in the page "
                  "(tools/play --web)\n";

@@ -9,6 +9,9 @@
 #include "platform/transcript/transcript_file.h"
 #include "platform/win32/win32_window.h"
 
+// The window, the voice and the sound device are made where they are used, on the window's thread.
+void prepareplay(const CommandLine&) {}
+
 int play(const CommandLine&, const RunOptions& options) {
     Win32Window window;
     std::string error;

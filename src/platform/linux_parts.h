@@ -12,7 +12,8 @@
 // Whether the voice may start a speech-dispatcher of its own when none is running.
 enum class Autospawn { no, yes };
 
-// Speech channel 0 on speech-dispatcher, at SPEECHD_ADDRESS when that is set. Nothing connects
+// Speech channel 0 on speech-dispatcher, at SPEECHD_ADDRESS when that is set. Its sending thread
+// starts at once, so make it before anything loads libraries on another thread; nothing connects
 // before the game's own open().
 std::unique_ptr<Voice> makespeechvoice(Autospawn autospawn = Autospawn::yes);
 
@@ -23,6 +24,13 @@ std::unique_ptr<ScreenReader> makescreenreaderlink(int timeoutms = 250);
 // The sound device on SDL's own audio: 90 slots, each a channel of its own, mixed here. Destroy it
 // before SDL_Quit.
 std::unique_ptr<SoundDevice> makemixersound();
+
+// The program's sound device: makemixersound's, made from now on on a thread of its own, which
+// then waits to be told by opensoundearly whether it opens the device too, so that start-up's
+// open() only takes the answer. Only a program that will open the device and uses no other part of
+// SDL meanwhile asks for the early opening; a device used before it is told opens as it is asked.
+std::unique_ptr<SoundDevice> makepreparedsound();
+void opensoundearly(SoundDevice& sound, bool early);
 
 // True when there is a display to open a window on.
 bool displayavailable();

@@ -145,6 +145,28 @@ TEST(OutsideFaults, NoAudioDeviceShowsTheStartUpMessageAndEndsTheProgram) {
     EXPECT_TRUE(cooked(session.modes()));
 }
 
+// With the voice connected, the message is the first and only text it is given: the sound device,
+// opened beside the voice's connection, fails before anything is said, and the welcome never comes.
+TEST(OutsideFaults, NoAudioDeviceWithAVoiceSaysTheStartUpMessageFirstAndNoWelcome) {
+    SpeechDaemon daemon;
+    ASSERT_TRUE(daemon.ready) << daemon.log();
+    ScopedEnv speechd("SPEECHD_ADDRESS", daemon.address());
+    ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+    TempFolder folder;
+    PtySession session(game(folder, {"--no-screen-reader"}));
+    const std::string message =
+        "Unable to start DirectSound. Check to see that your sound card is properly installed.  Try running "
+        "orbwick.exe from your Fenwold folder.  For some people, this can correct this issue. Vantrel";  // and its title
+    ASSERT_TRUE(session.waitfor("Press any key.")) << session.output;
+    ASSERT_TRUE(daemon.queued(message)) << daemon.log();
+    session.send("x");
+    const int status = session.wait();
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    const std::string log = daemon.log();
+    EXPECT_EQ(log.find("Queueing message |"), log.find("Queueing message |" + message + "|")) << log;
+    EXPECT_EQ(log.find(welcome), std::string::npos) << log;
+}
+
 TEST(OutsideFaults, AFullDiskDuringTheSaveOfAWonMissionKeepsTheOldSave) {
     TempFolder folder;
     std::filesystem::copy(programdir + "/sounds", folder.path + "/sounds", std::filesystem::copy_options::recursive);

@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "contract/system.h"
 #include "services.h"
 
 namespace {
@@ -31,7 +32,31 @@ std::string terminalrun(const std::string& program, const std::string& dir, cons
                   "SDL_DISKAUDIOFILE=/dev/null '" + program + "' " + mode + " --no-voice --dir '" + dir + "'");
 }
 
+// The same run with SDL's disk audio writing into `mix`, which the device creates as it opens.
+std::string terminalrunwithmix(const std::string& dir, const std::string& mix) {
+    return output("env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS SDL_AUDIODRIVER=disk "
+                  "SDL_DISKAUDIOFILE='" + mix + "' '" + std::string(VANTREL_BINARY) + "' --terminal --no-voice --dir '" +
+                  dir + "'");
+}
+
 }  // namespace
+
+// The terminal opens the sound device beside its first steps of start-up only when start-up will
+// open it: a program that finds its folder taken says so and ends without touching the device.
+TEST(ProgramModules, TheTerminalOpensTheSoundDeviceOnlyWhenItsStartUpWould) {
+    TempFolder dir, audio;
+    const std::string mix = audio.path + "/mix.raw";
+    const std::string played = terminalrunwithmix(dir.path, mix);
+    EXPECT_NE(played.find("Welcome to Vantrel"), std::string::npos) << played;
+    EXPECT_TRUE(std::filesystem::exists(mix)) << "the device never opened";
+    std::filesystem::remove(mix);
+
+    std::unique_ptr<FolderLock> held;
+    ASSERT_EQ(claimfolder(dir.path, held), FolderClaim::ours);
+    const std::string refused = terminalrunwithmix(dir.path, mix);
+    EXPECT_NE(refused.find("Vantrel is already running from this folder."), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(mix)) << "a program that ends before its sound step opened the device";
+}
 
 // The window's libraries are loaded only for a window: a run in the terminal plays with its sound
 // and loads none of them, nor any music decoder, and the scripted mode loads no SDL at all.

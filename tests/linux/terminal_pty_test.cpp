@@ -232,9 +232,9 @@ TEST(TerminalPty, TheStorysFirstLineIsSpokenAndEachTurnPrintsOnlyTheLogLinesItAd
     step("E", "-End of turn number 1.");
     const std::string begins = "-Mission 0 begins: Invade the mobster meeting at the pool hall.";
     ASSERT_TRUE(session.waitfor(begins + "\r\n")) << session.output;
-    // The log's lines oldest first: the mission's opening, then the turn, up to its end.
-    const size_t opening = session.output.rfind(begins);
-    EXPECT_NE(session.output.find("-End of turn number 1.", opening), std::string::npos) << session.output;
+    // The log's lines oldest first: the mission's opening, then the turn, up to its end, which may
+    // reach the terminal in a later piece than the opening.
+    EXPECT_TRUE(session.waitfor("-End of turn number 1.")) << session.output;
     session.send("\x1b[27u");  // closes the log
     step("E", "-End of turn number 2.");
     ASSERT_TRUE(session.waitfor("\r\n-End of turn number 2.\r\n")) << session.output;

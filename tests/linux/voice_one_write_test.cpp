@@ -124,3 +124,26 @@ TEST(SpeechdVoiceOneWrite, TheCancelAndTheTextReachTheDaemonWithoutWaitingForIts
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "SET SELF RATE 20"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "CANCEL SELF"), 2);  // none before the first text
 }
+
+// Opening the voice takes libspeechd's one exchange (the client's name) and no more: the priority
+// and the rate wait for the first write after it, which sends them together, before any text.
+TEST(SpeechdVoiceOneWrite, OpeningTakesOneExchangeAndTheSettingsGoWithTheFirstWrite) {
+    HoldingDaemon daemon;
+    ASSERT_TRUE(daemon.ready);
+    ScopedEnv speechd("SPEECHD_ADDRESS", daemon.address());
+    auto voice = makespeechvoice(Autospawn::no);
+    ASSERT_TRUE(voice->open());
+    std::vector<std::string> lines = daemon.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("SET SELF CLIENT_NAME ", 0), 0u) << lines[0];
+    std::string error;
+    ASSERT_TRUE(voice->setrate(2, error));
+    EXPECT_TRUE(voice->speak("First text.").empty());
+    ASSERT_TRUE(waituntil([&] { return daemon.lines().size() >= 6; }));
+    lines = daemon.lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 3),
+              (std::vector<std::string>{"SET SELF PRIORITY MESSAGE", "SET SELF RATE 20"}));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SET SELF PRIORITY MESSAGE"), 1);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"SPEAK", "First text.", "."}));
+}

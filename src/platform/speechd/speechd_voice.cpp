@@ -88,7 +88,9 @@ std::string failed(const char* what, bool lost) {
     return std::string(what) + (lost ? " (the connection was lost)" : "");
 }
 
-SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
+// The connection as libspeechd makes it (its one exchange, the client's name); what holds for the
+// whole connection goes with the first write after it.
+SPDConnection* connect(Autospawn autospawn) {
     char* error = nullptr;
     SPDConnection* connection = spd_open2("vantrel", "game", nullptr, SPD_MODE_SINGLE, nullptr,
                                           autospawn == Autospawn::yes ? 1 : 0, &error);
@@ -97,15 +99,6 @@ SPDConnection* connect(Autospawn autospawn, bool hasrate, int rate) {
     const timeval limit{exchangeseconds, 0};
     setsockopt(connection->socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(connection->socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    // What holds for the whole connection is said once, in one write: every text has the priority
-    // message, and the daemon forgot our rate with the old connection.
-    std::string settings = "SET SELF PRIORITY MESSAGE\r\n";
-    if (hasrate) settings += "SET SELF RATE " + std::to_string(speechdrate(rate)) + "\r\n";
-    if (!sendall(connection, settings) || readreply(connection) != Reply::accepted ||
-        (hasrate && readreply(connection) != Reply::accepted)) {
-        closeconnection(connection);
-        return nullptr;
-    }
     return connection;
 }
 
@@ -139,14 +132,16 @@ std::string speakdata(const std::string& text) {
     return data + "\r\n.\r\n";
 }
 
-// Sends the new rate when there is one, then cancels our own speech unless it is `silent` and says
+// On a `fresh` connection first sets what holds for the whole connection, once: every text has the
+// priority message (and the daemon forgot our rate with the old connection, which the caller then
+// passes). Sends the new rate when there is one, then cancels our own speech unless it is `silent` and says
 // the text when there is one; an empty text only cancels. Once cancelled, nothing of ours plays
 // until the next text, so a second cancel would only cost an exchange (the end of turn silences
-// the voice once a logged line). The priority was set with the connection. The rate, the cancel,
+// the voice once a logged line). The priority, the rate, the cancel,
 // SPEAK, the text and its closing dot go in one write and the replies are read after it: the daemon
 // takes its commands one line at a time and in order, whether they come apart or together, so the
 // text does not wait for the answers to the lines before it. Empty on success, else what went wrong.
-std::string say(SPDConnection* connection, const std::optional<std::string>& text, bool silent,
+std::string say(SPDConnection* connection, bool& fresh, const std::optional<std::string>& text, bool silent,
                 std::optional<int> rate) {
     // CANCEL SELF: the screen reader and other clients of the daemon keep talking.
     const bool cancel = text && !silent;
@@ -156,7 +151,14 @@ std::string say(SPDConnection* connection, const std::optional<std::string>& tex
     if (cancel) commands += "CANCEL SELF\r\n";
     if (speak) commands += "SPEAK\r\n" + speakdata(validutf8(*text));
     if (commands.empty()) return {};
+    const bool setpriority = fresh;
+    if (setpriority) commands.insert(0, "SET SELF PRIORITY MESSAGE\r\n");
+    fresh = false;
     if (!sendall(connection, commands)) return failed("speech-dispatcher refused the text", true);
+    if (setpriority) {
+        const Reply set = readreply(connection);
+        if (set != Reply::accepted) return failed("speech-dispatcher refused the priority", set == Reply::lost);
+    }
     if (rate) {
         const Reply set = readreply(connection);
         if (set != Reply::accepted) return failed("speech-dispatcher refused the rate", set == Reply::lost);
@@ -186,6 +188,7 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
     pthread_setname_np(pthread_self(), "vantrel-voice");
 
     SPDConnection* connection = nullptr;
+    bool fresh = false;  // the connection's settings are still to be sent
     std::unique_lock<std::mutex> hold(line->lock);
     for (;;) {
         line->idle = true;
@@ -198,11 +201,12 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
             line->text.reset();
             const bool silent = line->silent;
             if (text) line->silent = text->empty();
-            const bool sendrate = line->ratechanged && line->hasrate;
+            const bool sendrate = (line->ratechanged || fresh) && line->hasrate;
             const int rate = line->rate;
             line->ratechanged = false;
             hold.unlock();
-            const std::string failure = say(connection, text, silent, sendrate ? std::optional(rate) : std::nullopt);
+            const std::string failure =
+                say(connection, fresh, text, silent, sendrate ? std::optional(rate) : std::nullopt);
             // Whatever went wrong, the next text asks for a fresh connection.
             if (!failure.empty()) closeconnection(connection);
             hold.lock();
@@ -222,13 +226,11 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
         if (line->closing) break;
         // line->wanted
         line->wanted = false;
-        const bool hasrate = line->hasrate;
-        const int rate = line->rate;
-        line->ratechanged = false;
         hold.unlock();
-        SPDConnection* made = connect(autospawn, hasrate, rate);
+        SPDConnection* made = connect(autospawn);
         hold.lock();
         connection = made;
+        fresh = true;
         line->silent = true;  // nothing of ours plays on a new connection
         line->state = made ? Line::State::up : Line::State::down;
         // The text that asked for the connection is said on it, or lost with it.
@@ -247,7 +249,10 @@ void sender(std::shared_ptr<Line> line, Autospawn autospawn) {
 
 class SpeechdVoice : public Voice {
 public:
-    explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) {}
+    // The sender starts at once and waits: a thread made while the program loads a library (the
+    // sound device's, on a thread of its own) waits for the load, so a sender made later by open()
+    // would connect only after it. It connects when open() asks.
+    explicit SpeechdVoice(Autospawn autospawn) : autospawn(autospawn) { startsender(); }
     ~SpeechdVoice() override {
         if (!thread.joinable()) return;
         bool ended;
@@ -266,15 +271,9 @@ public:
     // accepts and then never answers (one with no working audio output) holds start-up up for
     // `openwait` at most; the game then goes on without the voice.
     bool open() override {
+        if (!thread.joinable() && !startsender()) return false;
+        opened = true;
         std::unique_lock<std::mutex> hold(line->lock);
-        if (!thread.joinable()) {
-            // A process out of threads plays without the voice, as without a daemon.
-            try {
-                thread = std::thread(sender, line, autospawn);
-            } catch (const std::system_error&) {
-                return false;
-            }
-        }
         if (line->state == Line::State::down) askforconnection();
         line->settled.wait_for(hold, openwait, [this] { return line->state != Line::State::connecting; });
         return line->state == Line::State::up;
@@ -284,7 +283,7 @@ public:
         std::unique_lock<std::mutex> hold(line->lock);
         std::vector<std::string> failures = std::move(line->failures);
         line->failures.clear();
-        if (!thread.joinable()) {
+        if (!opened) {
             failures.emplace_back("not connected to speech-dispatcher");
             return failures;
         }
@@ -306,7 +305,7 @@ public:
     // The rate is kept and sent on every new connection.
     bool setrate(int value, std::string& error) override {
         std::unique_lock<std::mutex> hold(line->lock);
-        if (!thread.joinable()) {
+        if (!opened) {
             error = "not connected to speech-dispatcher";
             return false;
         }
@@ -321,6 +320,17 @@ private:
     Autospawn autospawn;
     std::shared_ptr<Line> line = std::make_shared<Line>();
     std::thread thread;
+    bool opened = false;  // open() has started the sender's work; only the game's thread reads it
+
+    // A process out of threads plays without the voice, as without a daemon.
+    bool startsender() {
+        try {
+            thread = std::thread(sender, line, autospawn);
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
 
     // Lets go of the line, then wakes the sender if it waits: a busy one looks for more work
     // before it waits again, and a woken one must not find the lock still held.
