@@ -202,15 +202,22 @@ inline Goal lineargoal(const std::string& name, const std::string& what, const s
     return goal;
 }
 
-// The libraries of the window's chain (its module, SDL_ttf, fonts, X11, Wayland, the graphics
-// stack) and of a music mixer's (SDL2_mixer and the decoders only it brings), by the start of a
-// file's name. FLAC, mpg123, Vorbis and Opus themselves are not among them: PulseAudio's client
-// library, which SDL's audio uses, brings them through libsndfile.
+// The libraries only the window brings (its module, SDL_ttf and the fonts, XTest for channel 2's
+// keystroke, the graphics stack) and those of a music mixer (SDL2_mixer and the decoders only it
+// brings), by the start of a file's name. FLAC, mpg123, Vorbis and Opus themselves are not among
+// them: PulseAudio's client library, which SDL's audio uses, brings them through libsndfile.
 inline const std::vector<std::string>& unwantedlibraries() {
     static const std::vector<std::string> starts{
-        "vantrel-window", "libSDL2_ttf", "libfontconfig", "libfreetype", "libharfbuzz", "libX", "libxcb",
-        "libwayland-", "libxkbcommon", "libdecor", "libdrm", "libgbm", "libEGL", "libGL", "libSDL2_mixer",
-        "libfluidsynth", "libmodplug", "libvorbisfile", "libopusfile", "libxmp", "libwavpack", "libgme"};
+        "vantrel-window", "libSDL2_ttf", "libfontconfig", "libfreetype", "libharfbuzz", "libXtst", "libEGL", "libGL",
+        "libSDL2_mixer", "libfluidsynth", "libmodplug", "libvorbisfile", "libopusfile", "libxmp", "libwavpack", "libgme"};
+    return starts;
+}
+
+// The display's client libraries that Debian's libSDL2 itself needs (its own list of needed
+// libraries), whatever part of SDL is used: with SDL's audio under the sound device they come
+// with it, and are reported beside the verdict; without libSDL2 they count as the window's.
+inline const std::vector<std::string>& sdldisplaylibraries() {
+    static const std::vector<std::string> starts{"libX", "libxcb", "libwayland-", "libxkbcommon", "libdecor", "libdrm", "libgbm"};
     return starts;
 }
 
@@ -232,10 +239,11 @@ inline std::set<std::string> mappedlibraries(const std::string& maps) {
     return names;
 }
 
-inline std::vector<std::string> unwanted(const std::set<std::string>& libraries) {
+// The files among `libraries` whose names start with one of `starts`.
+inline std::vector<std::string> startingwith(const std::set<std::string>& libraries, const std::vector<std::string>& starts) {
     std::vector<std::string> found;
     for (const std::string& file : libraries)
-        for (const std::string& start : unwantedlibraries())
+        for (const std::string& start : starts)
             if (file.compare(0, start.size(), start) == 0) {
                 found.push_back(file);
                 break;
@@ -243,22 +251,42 @@ inline std::vector<std::string> unwanted(const std::set<std::string>& libraries)
     return found;
 }
 
-// The terminal's run loads no library of the window's chain or a music mixer's, read from the
-// mapped files of the started program when its welcome reached the daemon; its start-up time and
-// the client's are given beside.
+// The window's and a music mixer's libraries among those mapped: the display libraries too when
+// no libSDL2 is there to have brought them.
+inline std::vector<std::string> unwanted(const std::set<std::string>& libraries) {
+    std::vector<std::string> found = startingwith(libraries, unwantedlibraries());
+    if (startingwith(libraries, {"libSDL2-"}).empty())
+        for (const std::string& file : startingwith(libraries, sdldisplaylibraries()))
+            if (std::find(found.begin(), found.end(), file) == found.end()) found.push_back(file);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The terminal's run loads no library of the window's or a music mixer's, read from the mapped
+// files of the started program when its welcome reached the daemon; its start-up time and the
+// client's, and the display libraries that came with libSDL2, are given beside.
 inline Goal startupgoal(std::optional<std::set<std::string>> libraries, std::optional<double> startms,
                         std::optional<double> clientms) {
     Goal goal{"terminal_loads_no_window_or_mixer_library",
               "the program in the terminal has none of the window's or a music mixer's libraries mapped "
-              "(vantrel-window, SDL2_ttf, fontconfig, freetype, harfbuzz, X11, xcb, Wayland, xkbcommon, "
-              "decor, drm, gbm, EGL, GL, SDL2_mixer, fluidsynth, modplug, vorbisfile, opusfile, xmp, wavpack, gme) when its "
-              "welcome reaches the daemon and as it is ended",
+              "(vantrel-window, SDL2_ttf, fontconfig, freetype, harfbuzz, Xtst, EGL, GL, SDL2_mixer, fluidsynth, "
+              "modplug, vorbisfile, opusfile, xmp, wavpack, gme; X11, xcb, Wayland, xkbcommon, decor, drm and gbm "
+              "too unless libSDL2, which needs them itself, is mapped for the sound) when its welcome reaches the "
+              "daemon and as it is ended",
               "", "", "", std::nullopt};
     if (!libraries) return unjudged(goal, "the started program's mapped files could not be read");
     const std::vector<std::string> found = unwanted(*libraries);
-    std::string list;
-    for (const std::string& file : found) list += (list.empty() ? "" : ", ") + quoted(file);
-    goal.figures = "\"libraries_mapped\": " + std::to_string(libraries->size()) + ", \"unwanted_mapped\": [" + list + "]";
+    auto jsonlist = [](const std::vector<std::string>& files) {
+        std::string list;
+        for (const std::string& file : files) list += (list.empty() ? "" : ", ") + quoted(file);
+        return "[" + list + "]";
+    };
+    std::vector<std::string> withsdl;
+    if (!startingwith(*libraries, {"libSDL2-"}).empty())
+        for (const std::string& file : startingwith(*libraries, sdldisplaylibraries()))
+            if (std::find(found.begin(), found.end(), file) == found.end()) withsdl.push_back(file);
+    goal.figures = "\"libraries_mapped\": " + std::to_string(libraries->size()) + ", \"unwanted_mapped\": " + jsonlist(found) +
+                   ", \"display_libraries_with_libsdl2\": " + jsonlist(withsdl);
     if (startms) goal.figures += ", \"start_to_speech_ms\": " + number(*startms);
     if (clientms) goal.figures += ", \"start_to_speech_client_ms\": " + number(*clientms);
     goal.shown = std::to_string(found.size()) + " of " + std::to_string(libraries->size()) + " libs";

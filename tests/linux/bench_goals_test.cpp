@@ -149,21 +149,32 @@ TEST(BenchGoals, TheTerminalsMappedLibrariesAreCheckedByName) {
     EXPECT_EQ(mapped, (std::set<std::string>{"vantrel-mixer.so", "libSDL2-2.0.so.0.2600.5", "libasound.so.2.0.0", "libc.so.6"}));
     EXPECT_TRUE(goals::startupgoal(mapped, 9.1, 2.5).held.value_or(false));
 
+    // With libSDL2 mapped for the sound, the display libraries it needs itself are reported beside
+    // the verdict; without it, they are the window's.
     struct Case {
         const char* file;
-        bool unwanted;
+        bool unwanted, unwantedwithoutsdl;
     };
-    for (const Case& k : {Case{"libX11.so.6.4.0", true}, Case{"libxcb.so.1.1.0", true}, Case{"libwayland-client.so.0.21.0", true},
-                          Case{"libxkbcommon.so.0.0.0", true}, Case{"libSDL2_mixer-2.0.so.0.600.3", true},
-                          Case{"libSDL2_ttf-2.0.so.0.2000.1", true}, Case{"vantrel-window.so", true},
-                          Case{"libdecor-0.so.0.100.1", true}, Case{"libSDL2-2.0.so.0.2600.5", false},
-                          Case{"libpulse.so.0.24.2", false}, Case{"libspeechd.so.2.6.0", false},
-                          Case{"libvorbisfile.so.3.3.8", true}, Case{"libFLAC.so.12.0.0", false}}) {
-        std::set<std::string> with = mapped;
-        with.insert(k.file);
-        const goals::Goal goal = goals::startupgoal(with, 9.1, 2.5);
-        EXPECT_EQ(goal.held, std::optional<bool>(!k.unwanted)) << k.file;
-        EXPECT_EQ(goal.figures.find(std::string("\"") + k.file + "\"") != std::string::npos, k.unwanted) << goal.figures;
+    for (const Case& k : {Case{"libX11.so.6.4.0", false, true}, Case{"libxcb.so.1.1.0", false, true},
+                          Case{"libwayland-client.so.0.21.0", false, true}, Case{"libxkbcommon.so.0.0.0", false, true},
+                          Case{"libdecor-0.so.0.100.1", false, true}, Case{"libXtst.so.6.1.0", true, true},
+                          Case{"libSDL2_mixer-2.0.so.0.600.3", true, true}, Case{"libSDL2_ttf-2.0.so.0.2000.1", true, true},
+                          Case{"vantrel-window.so", true, true}, Case{"libfontconfig.so.1.12.0", true, true},
+                          Case{"libpulse.so.0.24.2", false, false}, Case{"libspeechd.so.2.6.0", false, false},
+                          Case{"libvorbisfile.so.3.3.8", true, true}, Case{"libFLAC.so.12.0.0", false, false}}) {
+        for (const bool sdl : {true, false}) {
+            std::set<std::string> with = mapped;
+            if (!sdl) with.erase("libSDL2-2.0.so.0.2600.5");
+            with.insert(k.file);
+            const goals::Goal goal = goals::startupgoal(with, 9.1, 2.5);
+            const bool unwanted = sdl ? k.unwanted : k.unwantedwithoutsdl;
+            EXPECT_EQ(goal.held, std::optional<bool>(!unwanted)) << k.file << (sdl ? " with" : " without") << " libSDL2";
+            const std::string listed = std::string("\"unwanted_mapped\": [\"") + k.file + "\"]";
+            EXPECT_EQ(goal.figures.find(listed) != std::string::npos, unwanted) << goal.figures;
+            const std::string beside = std::string("\"display_libraries_with_libsdl2\": [\"") + k.file + "\"]";
+            EXPECT_EQ(goal.figures.find(beside) != std::string::npos, sdl && !k.unwanted && k.unwantedwithoutsdl)
+                << goal.figures;
+        }
     }
     EXPECT_FALSE(goals::startupgoal(std::nullopt, 9.1, 2.5).held.has_value());
 }
