@@ -129,7 +129,7 @@ std::vector<int> crowds::Tiles::beside(long long column, long long row) const {
     return all;
 }
 
-std::vector<int> crowds::Tiles::inline_with(int column, int row) const {
+std::vector<int> crowds::Tiles::inlinewith(int column, int row) const {
     std::vector<int> all;
     auto take = [&all](const std::vector<int>& here) { all.insert(all.end(), here.begin(), here.end()); };
     const bool columnin = column >= 0 && column < boardslots, rowin = row >= 0 && row < boardslots;

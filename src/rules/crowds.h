@@ -51,7 +51,7 @@ public:
     // The slots on the tiles beside (column, row), north, south, west and east, lowest first.
     std::vector<int> beside(long long column, long long row) const;
     // The slots in the column or the row of (column, row), that tile itself left out, lowest first.
-    std::vector<int> inline_with(int column, int row) const;
+    std::vector<int> inlinewith(int column, int row) const;
     // The person in `slot` has stepped from (fromcolumn, fromrow) to where the board has it now.
     void moved(const BoardState& board, int slot, int fromcolumn, int fromrow);
 

@@ -145,13 +145,13 @@ void addentries(const BoardState& board, int m, const std::string& option, std::
     if (!startswith(option, "Throw ")) return;
     if (option == "Throw chair") {
         // Toward every hero in line with m: those `tiles` has in its column and row, or everybody.
-        std::vector<int> inline_with;
+        std::vector<int> inlineslots;
         if (const crowds::Tiles* tiles = near.where(); tiles != nullptr) {
-            inline_with = tiles->inline_with(me.a, me.b);
+            inlineslots = tiles->inlinewith(me.a, me.b);
         } else {
-            for (int e = 1; e <= mobcount && e < tableslots; e++) inline_with.push_back(e);
+            for (int e = 1; e <= mobcount && e < tableslots; e++) inlineslots.push_back(e);
         }
-        for (const int e : inline_with) {
+        for (const int e : inlineslots) {
             if (e > mobcount || !livinghero(e)) continue;
             if (Mob[e].a == me.a && Mob[e].b < me.b) plan.push_back("[Throw chair North]");
             if (Mob[e].a == me.a && Mob[e].b > me.b) plan.push_back("[Throw chair South]");

@@ -79,10 +79,10 @@ void expectinstep(const BoardState& board, const crowds::Tiles& tiles, unsigned 
                 for (const int z : standing(board, a + da, b + db)) beside.push_back(z);
             std::sort(beside.begin(), beside.end());
             EXPECT_EQ(tiles.beside(a, b), beside) << seed << " " << a << "," << b;
-            std::vector<int> inline_with;
+            std::vector<int> expected;
             for (int z = 1; z <= board.mobcount; z++)
-                if ((board.Mob[z].a == a) != (board.Mob[z].b == b)) inline_with.push_back(z);
-            EXPECT_EQ(tiles.inline_with(a, b), inline_with) << seed << " " << a << "," << b;
+                if ((board.Mob[z].a == a) != (board.Mob[z].b == b)) expected.push_back(z);
+            EXPECT_EQ(tiles.inlinewith(a, b), expected) << seed << " " << a << "," << b;
         }
 }
 
@@ -125,12 +125,12 @@ TEST(Tiles, those_in_line_with_a_tile_include_those_standing_off_the_board) {
     }
     const crowds::Tiles tiles(board);
     for (const auto& [a, b] : {std::pair{1, 2}, {40, 2}, {1, 40}, {-2, 3}, {3, 3}, {0, 0}, {15, 15}, {40, -2}}) {
-        std::vector<int> inline_with;
+        std::vector<int> expected;
         for (int z = 1; z <= board.mobcount; z++)
-            if ((board.Mob[z].a == a) != (board.Mob[z].b == b)) inline_with.push_back(z);
-        EXPECT_EQ(tiles.inline_with(a, b), inline_with) << a << "," << b;
+            if ((board.Mob[z].a == a) != (board.Mob[z].b == b)) expected.push_back(z);
+        EXPECT_EQ(tiles.inlinewith(a, b), expected) << a << "," << b;
     }
-    EXPECT_EQ(tiles.inline_with(1, 2).front(), 1);  // (1, 40) is in column 1
+    EXPECT_EQ(tiles.inlinewith(1, 2).front(), 1);  // (1, 40) is in column 1
 }
 
 TEST(Tiles, plans_fighting_values_and_shots_asked_of_them_are_those_of_a_pass_over_everybody) {

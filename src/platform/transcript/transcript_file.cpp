@@ -8,19 +8,9 @@
 
 namespace {
 
-// The plain runs between the characters escaped go across whole: a turn's report is long.
+// The plain runs between the characters escaped go across whole, each found with memchr: a turn's
+// report is long, and holds few of them.
 void appendescaped(std::string& out, const std::string& text) {
-    if (text.size() < 64) {  // a short line is looked at character by character at once
-        size_t from = 0;
-        for (size_t at = 0; at < text.size(); at++) {
-            const char c = text[at];
-            if (c != '\\' && c != '\r' && c != '\n') continue;
-            out.append(text, from, at - from).append(c == '\\' ? "\\\\" : c == '\r' ? "\\r" : "\\n");
-            from = at + 1;
-        }
-        out.append(text, from, std::string::npos);
-        return;
-    }
     const char* from = text.data();
     const char* const end = from + text.size();
     auto next = [end](char c, const char* at) {
@@ -28,7 +18,7 @@ void appendescaped(std::string& out, const std::string& text) {
         return found == nullptr ? end : static_cast<const char*>(found);
     };
     const char *backslash = next('\\', from), *cr = next('\r', from), *lf = next('\n', from);
-    while (true) {
+    for (;;) {
         const char* at = std::min({backslash, cr, lf});
         out.append(from, at);
         if (at == end) return;
